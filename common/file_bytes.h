@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// The whole content of a file, or nothing when it cannot be opened or read (a folder included).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+}  // namespace velmora

@@ -1,14 +1,15 @@
 #include "common/file_bytes.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "common/regular_file.h"
+
 namespace velmora {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(file);
   if (fd < 0) return std::nullopt;
   std::string bytes;
   char buffer[1 << 16];

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// The whole content of a file, or nothing when it cannot be opened or read (a folder included).
+// The whole content of a file, or nothing when it cannot be opened or read (a folder, a fifo or a device included).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "common/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -70,7 +71,8 @@ TEST(ProfileTest, ValuesAreCutAt2047Characters) {
 TEST(ProfileTest, MissingOrUnreadableFileGivesDefaults) {
   const fs::path dir = fs::temp_directory_path() / ("profile_test." + std::to_string(::getpid()));
   fs::create_directories(dir);
-  for (const fs::path& file : {dir / "missing.ini", dir}) {
+  ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+  for (const fs::path& file : {dir / "missing.ini", dir, dir / "fifo.ini"}) {
     const ProfileFile profile = ProfileFile::Load(file);
     EXPECT_EQ(profile.ReadString("Shell", "FindTxt", "FIND"), "FIND");
     EXPECT_EQ(profile.ReadInteger("Shell", "FontSize", 18), 18);

@@ -1,11 +1,12 @@
 #include "common/text_lines.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include "common/regular_file.h"
 
 namespace velmora {
 namespace {
@@ -16,7 +17,7 @@ constexpr char kEndOfText = 26;
 }  // namespace
 
 TextLineReader::TextLineReader(const std::filesystem::path& file)
-    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(new char[kBufferSize]) {
+    : fd_(OpenRegularFile(file)), buffer_(new char[kBufferSize]) {
   if (fd_ < 0) throw std::system_error(errno, std::generic_category(), file.string());
 }
 

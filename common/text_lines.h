@@ -12,7 +12,7 @@ namespace velmora {
 
 class TextLineReader {
  public:
-  // Throws std::system_error when the file cannot be opened.
+  // Throws std::system_error when the file cannot be opened or is not a regular file.
   explicit TextLineReader(const std::filesystem::path& file);
   ~TextLineReader();
   TextLineReader(const TextLineReader&) = delete;

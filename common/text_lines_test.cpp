@@ -1,6 +1,7 @@
 #include "common/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -88,14 +89,12 @@ TEST_F(TextLinesTest, MissingFileThrowsWithItsName) {
   }
 }
 
-TEST_F(TextLinesTest, FolderIsNotReadable) {
-  EXPECT_THROW(
-      {
-        TextLineReader reader(dir_);
-        std::string line;
-        reader.Next(line);
-      },
-      std::system_error);
+// A fifo where a text file should be must not block the program.
+TEST_F(TextLinesTest, OnlyRegularFilesOpen) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  for (const fs::path& file : {dir_, dir_ / "fifo"}) {
+    EXPECT_THROW(TextLineReader reader(file), std::system_error) << file;
+  }
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "platform/gtk_screen.h"
 
-#include <gtkmm.h>
+#include <gtk/gtk.h>
 
 namespace velmora {
 
 int GtkScreen::PrimaryWidth() const {
-  auto display = Gdk::Display::get_default();
+  GdkDisplay* display = gdk_display_get_default();
   if (!display) return 0;
-  auto monitor = display->get_primary_monitor();
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
   // X servers without a marked primary output (Xvfb among them) report none: take the first.
-  if (!monitor) monitor = display->get_monitor(0);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
   if (!monitor) return 0;
-  Gdk::Rectangle geometry;
-  monitor->get_geometry(geometry);
-  return geometry.get_width();
+  GdkRectangle geometry;
+  gdk_monitor_get_geometry(monitor, &geometry);
+  return geometry.width;
 }
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #include "platform/gtk_screen.h"
 
 #include <gtest/gtest.h>
-#include <gtkmm.h>
+
+#include <cstdlib>
+#include <gtk/gtk.h>
 
 namespace velmora {
 namespace {

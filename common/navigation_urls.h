@@ -1,0 +1,36 @@
+// Between the programs' Windows-style paths and the URIs the engine loads and reports.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/native_paths.h"
+
+namespace velmora {
+
+class NavigationUrls {
+ public:
+  explicit NavigationUrls(NativePaths paths) : paths_(std::move(paths)) {}
+
+  // The file URI (UTF-8) of a Windows-style path. The navigation to it will report the path
+  // itself. Throws BrowserError when the path names no absolute native place.
+  std::string RequestUri(const std::string& windows_path);
+
+  // The URL text (Windows-1251) of a navigation to uri: the path the program asked for; a file
+  // inside the program folder in the program's path form; anything else as the engine reports
+  // it, less the percent-escapes the engine put in for characters beyond ASCII.
+  std::string UrlText(std::string_view uri);
+
+ private:
+  struct Request {
+    std::filesystem::path native;
+    std::string windows_path;
+  };
+
+  NativePaths paths_;
+  std::optional<Request> request_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,199 @@
+#include "platform/file_registry_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/regedit_text.h"
+
+namespace velmora {
+namespace {
+
+std::string_view RootName(RegistryRoot root) {
+  return root == RegistryRoot::kCurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() { Close(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  bool Close() {
+    const int fd = std::exchange(fd_, -1);
+    return fd < 0 || close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The whole file; empty when there is none; missing when it exists but cannot be read as a
+// regular file.
+std::optional<std::string> ReadRegistryFile(const std::filesystem::path& file) {
+  // Non-blocking, so that a FIFO in the file's place cannot stall the program.
+  UniqueFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  struct stat status;
+  if (fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = read(fd.get(), buffer, sizeof buffer);
+    if (count == 0) return bytes;
+    if (count > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(fd, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes a temporary file beside `file` and renames it over `file`, so that a reader sees
+// either the old or the new bytes and a crash leaves the old file whole.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::string temporary = file.string() + ".XXXXXX";
+  UniqueFd fd(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.valid()) return false;
+  struct stat old_status;
+  const mode_t mode = stat(file.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644;
+  const bool written =
+      fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
+  if (!fd.Close() || !written || rename(temporary.c_str(), file.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // Makes the rename itself durable; the new file is in place either way.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  UniqueFd folder_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder_fd.valid()) fsync(folder_fd.get());
+  return true;
+}
+
+// An exclusive flock on a file beside the registry file, held while it lives.
+class WriterLock {
+ public:
+  explicit WriterLock(const std::filesystem::path& lock_file)
+      : fd_(open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (!fd_.valid()) return;
+    int result;
+    do {
+      result = flock(fd_.get(), LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    held_ = result == 0;
+  }
+
+  bool held() const { return held_; }
+
+ private:
+  UniqueFd fd_;  // closing it releases the lock
+  bool held_ = false;
+};
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* entry = getpwuid(getuid());
+  return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+// Relative paths in the XDG variables are invalid and ignored.
+std::filesystem::path ConfigHome() {
+  const char* config_home = std::getenv("XDG_CONFIG_HOME");
+  if (config_home && config_home[0] == '/') return config_home;
+  return HomeFolder() / ".config";
+}
+
+std::filesystem::path FirstConfigFolder() {
+  const char* folders = std::getenv("XDG_CONFIG_DIRS");
+  std::string_view list = folders ? folders : "";
+  while (!list.empty()) {
+    const std::size_t colon = list.find(':');
+    const std::string_view folder = list.substr(0, colon);
+    if (folder.starts_with('/')) return folder;
+    list = colon == list.npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return "/etc/xdg";
+}
+
+}  // namespace
+
+FileRegistryStore::FileRegistryStore(std::filesystem::path current_user_file,
+                                     std::filesystem::path local_machine_file)
+    : current_user_file_(std::move(current_user_file)),
+      local_machine_file_(std::move(local_machine_file)) {}
+
+FileRegistryStore FileRegistryStore::FromEnvironment() {
+  return FileRegistryStore(ConfigHome() / "velmora" / "user.reg",
+                           FirstConfigFolder() / "velmora" / "system.reg");
+}
+
+const std::filesystem::path& FileRegistryStore::FileOf(RegistryRoot root) const {
+  return root == RegistryRoot::kCurrentUser ? current_user_file_ : local_machine_file_;
+}
+
+RegeditText FileRegistryStore::Load(RegistryRoot root) const {
+  return RegeditText(ReadRegistryFile(FileOf(root)).value_or(""), RootName(root));
+}
+
+bool FileRegistryStore::Update(
+    RegistryRoot root, const std::function<std::optional<std::string>(const RegeditText&)>& edit) {
+  const std::filesystem::path& file = FileOf(root);
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return false;
+  std::filesystem::path lock_file = file;
+  lock_file += ".lock";
+  const WriterLock lock(lock_file);
+  if (!lock.held()) return false;
+  // A file that exists but cannot be read is never overwritten.
+  const std::optional<std::string> bytes = ReadRegistryFile(file);
+  if (!bytes) return false;
+  const std::optional<std::string> updated = edit(RegeditText(*bytes, RootName(root)));
+  if (!updated) return false;
+  return *updated == *bytes || ReplaceFile(file, *updated);
+}
+
+bool FileRegistryStore::KeyExists(RegistryRoot root, std::string_view path) const {
+  return Load(root).HasKey(path);
+}
+
+bool FileRegistryStore::AddKey(RegistryRoot root, std::string_view path) {
+  // Keys are never removed, so an existing one needs neither the lock nor a writable folder.
+  if (KeyExists(root, path)) return true;
+  return Update(root, [&](const RegeditText& text) { return text.WithKey(path); });
+}
+
+std::optional<RegistryValue> FileRegistryStore::ReadValue(RegistryRoot root, std::string_view path,
+                                                          std::string_view value_name) const {
+  return Load(root).Find(path, value_name);
+}
+
+bool FileRegistryStore::WriteValue(RegistryRoot root, std::string_view path,
+                                   std::string_view value_name, const RegistryValue& value) {
+  return Update(root,
+                [&](const RegeditText& text) { return text.WithValue(path, value_name, value); });
+}
+
+}  // namespace velmora

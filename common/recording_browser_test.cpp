@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common/browser_test_env.h"
+#include "platform/window_test_env.h"
 
 namespace velmora {
 namespace {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class RecordingBrowserTest : public testing::Test {
  protected:
-  void SetUp() override { PrepareGtkForTests(); }
+  void SetUp() override { PrepareWindowTests(); }
 };
 
 TEST_F(RecordingBrowserTest, RecordsCallsAndRefusesWhatItIsTold) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/browser.h"
 #include "common/navigation_urls.h"
@@ -16,6 +17,10 @@ namespace velmora {
 
 class BrowserFindWindow;
 
+// Events come from the engine's signals: before-navigate from every navigation policy decision,
+// document complete from each finished load that did not fail (a failed one shows a page of ours,
+// whose load completes instead), command state from the history list, progress from the
+// estimated load progress.
 class WebkitBrowser : public Browser {
  public:
   explicit WebkitBrowser(NativePaths paths);

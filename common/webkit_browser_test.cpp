@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/browser_find_window.h"
-#include "common/browser_test_env.h"
+#include "platform/window_test_env.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +27,7 @@ const std::string kMoscowSmall = "\xEC\xEE\xF1\xEA\xE2\xE0";
 class WebkitBrowserTest : public testing::Test {
  protected:
   void SetUp() override {
-    PrepareGtkForTests();
+    PrepareWindowTests();
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(500, 400);
     browser_ = std::make_unique<WebkitBrowser>(paths_);

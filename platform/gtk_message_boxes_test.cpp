@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "platform/window_test_env.h"
+
 namespace velmora {
 namespace {
 
@@ -23,14 +25,6 @@ struct SeenDialog {
   Gtk::Window* transient_for = nullptr;
   int x = 0, y = 0, width = 0, height = 0;
 };
-
-Gtk::Dialog* FindShownDialog() {
-  for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto dialog = dynamic_cast<Gtk::Dialog*>(window);
-    if (dialog && dialog->get_visible() && dialog->get_mapped()) return dialog;
-  }
-  return nullptr;
-}
 
 SeenDialog Inspect(Gtk::Dialog& dialog) {
   SeenDialog seen;
@@ -88,10 +82,7 @@ void PressEscape(Gtk::Dialog& dialog) {
 
 class GtkMessageBoxesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-    Gtk::Main::init_gtkmm_internals();
-  }
+  void SetUp() override { PrepareWindowTests(); }
 
   // Shows the box; once it is up, records what it looks like and lets `act` answer it. A box
   // that `act` failed to close is closed after a while, so that a fault fails the test instead
@@ -274,6 +265,17 @@ TEST_F(GtkMessageBoxesTest, CentredOnTheScreenOrOverTheParent) {
   EXPECT_EQ(seen_->transient_for, &parent);
   EXPECT_NEAR(seen_->x + seen_->width / 2, 50 + 300 / 2, 2);
   EXPECT_NEAR(seen_->y + seen_->height / 2, 60 + 200 / 2, 2);
+}
+
+// The harness that later window tests use to answer a real box put up by the code under test.
+TEST_F(GtkMessageBoxesTest, AnswerNextDialogAnswersTheBoxFromInsideItsModalLoop) {
+  GtkMessageBoxes boxes;
+  std::string title;
+  AnswerNextDialog(Gtk::RESPONSE_NO, [&](Gtk::Dialog& dialog) { title = dialog.get_title(); });
+  EXPECT_EQ(boxes.Show({MessageKind::kWarning, "", "?", MessageButtons::kYesNo,
+                        MessageAnswer::kYes}),
+            MessageAnswer::kNo);
+  EXPECT_EQ(title, "Warning");
 }
 
 }  // namespace

@@ -214,15 +214,19 @@ std::string E2eSession::WindowName(const std::string& window) {
   return Trim(Run({"xdotool", "getwindowname", window}));
 }
 
-fs::path E2eSession::Screenshot(const std::string& name) {
+fs::path E2eSession::Screenshot(const std::string& name, const std::string& window) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path folder = fs::path(VELMORA_E2E_ARTIFACTS) /
                           (test ? std::string(test->test_suite_name()) + "." + test->name()
                                 : std::string("session"));
   fs::create_directories(folder);
   const fs::path file = folder / (name + ".png");
-  Run({"import", "-display", display_, "-window", "root", file.string()});
+  Run({"import", "-display", display_, "-window", window, file.string()});
   return file;
+}
+
+int E2eSession::ColourCount(const fs::path& picture) {
+  return std::stoi(Run({"identify", "-format", "%k", picture.string()}));
 }
 
 }  // namespace velmora::e2e

@@ -35,8 +35,11 @@ class E2eSession {
   void Key(const std::string& window, const std::string& key);
   std::string WindowName(const std::string& window);
 
-  // Saves a picture of the whole screen under build/e2e-artifacts/<test name>/<name>.png.
-  std::filesystem::path Screenshot(const std::string& name);
+  // Saves a picture of the whole screen, or of one window, under
+  // build/e2e-artifacts/<test name>/<name>.png.
+  std::filesystem::path Screenshot(const std::string& name, const std::string& window = "root");
+  // How many different colours a picture holds: a blank window has one or two.
+  int ColourCount(const std::filesystem::path& picture);
 
   // Runs a command on the session's display; returns its standard output; throws on failure.
   std::string Run(const std::vector<std::string>& argv);

@@ -20,7 +20,9 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
+      const int error = errno;
       ::close(fd);
+      errno = error;
       return std::nullopt;
     }
   }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/file_bytes.h"
 #include "platform/regedit_text.h"
 
 namespace velmora {
@@ -40,22 +41,8 @@ class UniqueFd {
 // The whole file; empty when there is none; missing when it exists but cannot be read as a
 // regular file.
 std::optional<std::string> ReadRegistryFile(const std::filesystem::path& file) {
-  // Non-blocking, so that a FIFO in the file's place cannot stall the program.
-  UniqueFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
-  struct stat status;
-  if (fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = read(fd.get(), buffer, sizeof buffer);
-    if (count == 0) return bytes;
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    } else if (errno != EINTR) {
-      return std::nullopt;
-    }
-  }
+  if (auto bytes = ReadFileBytes(file)) return bytes;
+  return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

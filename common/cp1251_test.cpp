@@ -20,7 +20,9 @@ TEST(Cp1251Test, EveryByteRoundTripsThroughUtf8) {
 
 TEST(Cp1251Test, KnownTexts) {
   // "Привет, Ёж №5 €" in Windows-1251 and in UTF-8.
-  const std::string cp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xE6 \xB9" "5 \x88";
+  const std::string cp1251 =
+      "\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xE6 \xB9"
+      "5 \x88";
   const std::string utf8 = "Привет, Ёж №5 €";
   EXPECT_EQ(Cp1251ToUtf8(cp1251), utf8);
   EXPECT_EQ(Utf8ToCp1251(utf8), cp1251);
@@ -32,7 +34,7 @@ TEST(Cp1251Test, UnmappableAndInvalidUtf8BecomeQuestionMarks) {
     std::string utf8, cp1251;
   } cases[] = {
       {"ä", "?"},               // Latin-1 letter the code page lacks
-      {"a😀b", "a?b"},          // one character, four bytes
+      {"a😀b", "a?b"},           // one character, four bytes
       {"\xC3", "?"},            // cut short
       {"\xC0\x80", "??"},       // overlong
       {"\xED\xA0\x80", "???"},  // surrogate
@@ -109,10 +111,18 @@ TEST(Cp1251Test, AsciiFoldingTouchesOnlyLatinLetters) {
 
 TEST(Cp1251Test, FoldingTextsKeepsTheirLength) {
   const std::string text = std::string("Ab\xC0\xE0\xA8\xB8\x80", 7) + std::string(1, '\0') + "Z";
-  EXPECT_EQ(LocaleLower(text), std::string("ab\xE0\xE0\xB8\xB8\x90", 7) + std::string(1, '\0') + "z");
-  EXPECT_EQ(LocaleUpper(text), std::string("AB\xC0\xC0\xA8\xA8\x80", 7) + std::string(1, '\0') + "Z");
-  EXPECT_EQ(AsciiLower("\xC0" "AZ"), "\xC0" "az");
-  EXPECT_EQ(AsciiUpper("\xE0" "az"), "\xE0" "AZ");
+  EXPECT_EQ(LocaleLower(text),
+            std::string("ab\xE0\xE0\xB8\xB8\x90", 7) + std::string(1, '\0') + "z");
+  EXPECT_EQ(LocaleUpper(text),
+            std::string("AB\xC0\xC0\xA8\xA8\x80", 7) + std::string(1, '\0') + "Z");
+  EXPECT_EQ(AsciiLower("\xC0"
+                       "AZ"),
+            "\xC0"
+            "az");
+  EXPECT_EQ(AsciiUpper("\xE0"
+                       "az"),
+            "\xE0"
+            "AZ");
 }
 
 }  // namespace

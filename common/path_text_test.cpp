@@ -23,11 +23,7 @@ TEST(PathTextTest, StripLeadingBackslashRemovesOneOnly) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"", ""},
-      {"\\", ""},
-      {"\\a\\b", "a\\b"},
-      {"\\\\a", "\\a"},
-      {"a\\", "a\\"},
+      {"", ""}, {"\\", ""}, {"\\a\\b", "a\\b"}, {"\\\\a", "\\a"}, {"a\\", "a\\"},
   };
   for (const auto& c : cases) EXPECT_EQ(StripLeadingBackslash(c.in), c.out) << c.in;
 }

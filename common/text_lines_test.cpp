@@ -50,16 +50,19 @@ TEST_F(TextLinesTest, LineEnds) {
       {"\r\n\r\n", {"", ""}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\r\n\nb", {"a", "\nb"}},  // only one line feed belongs to the line end
-      {"a\nb\nc", {"a\nb\nc"}},     // lone line feeds are ordinary characters
+      {"a\nb\nc", {"a\nb\nc"}},    // lone line feeds are ordinary characters
       {"\n", {"\n"}},
       {"a\r\nb\x1a\r\nc", {"a", "b"}},
-      {"\x1a" "abc", {}},
+      {"\x1a"
+       "abc",
+       {}},
       {"a\r\n\x1a", {"a"}},
       {"a\r\x1a\nb", {"a"}},
       {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
       {"\xC0\xE1\xE2\r\n\xFF", {"\xC0\xE1\xE2", "\xFF"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
 }
 
 // The reader works in 64 KiB blocks: line ends and the end-of-text byte must be found whichever
@@ -68,7 +71,10 @@ TEST_F(TextLinesTest, LineEndsAcrossBlockBoundaries) {
   for (size_t length : {65535u, 65536u, 65537u, 131071u}) {
     const std::string long_line(length - 1, 'x');
     EXPECT_EQ(ReadAll(long_line + "\r\nb"), (Lines{long_line, "b"})) << length;
-    EXPECT_EQ(ReadAll(long_line + "y\x1a" "z"), (Lines{long_line + "y"})) << length;
+    EXPECT_EQ(ReadAll(long_line + "y\x1a"
+                                  "z"),
+              (Lines{long_line + "y"}))
+        << length;
     EXPECT_EQ(ReadAll(long_line + "\r\n\r\n"), (Lines{long_line, ""})) << length;
   }
 }

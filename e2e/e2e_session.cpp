@@ -120,10 +120,9 @@ void E2eSession::StartXServer() {
   // The write end must survive into Xvfb, which prints its display number there.
   const int write_fd = ::dup(fds[1]);
   ::close(fds[1]);
-  const Spawned xvfb =
-      Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"},
-            CurrentEnvironment(), {}, false, write_fd);
+  const Spawned xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0",
+                              "1280x1024x24", "-nolisten", "tcp"},
+                             CurrentEnvironment(), {}, false, write_fd);
   ::close(write_fd);
   x_server_ = xvfb.pid;
   std::string number;
@@ -216,9 +215,9 @@ std::string E2eSession::WindowName(const std::string& window) {
 
 fs::path E2eSession::Screenshot(const std::string& name, const std::string& window) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path folder = fs::path(VELMORA_E2E_ARTIFACTS) /
-                          (test ? std::string(test->test_suite_name()) + "." + test->name()
-                                : std::string("session"));
+  const fs::path folder =
+      fs::path(VELMORA_E2E_ARTIFACTS) /
+      (test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("session"));
   fs::create_directories(folder);
   const fs::path file = folder / (name + ".png");
   Run({"import", "-display", display_, "-window", window, file.string()});

@@ -272,9 +272,9 @@ TEST_F(GtkMessageBoxesTest, AnswerNextDialogAnswersTheBoxFromInsideItsModalLoop)
   GtkMessageBoxes boxes;
   std::string title;
   AnswerNextDialog(Gtk::RESPONSE_NO, [&](Gtk::Dialog& dialog) { title = dialog.get_title(); });
-  EXPECT_EQ(boxes.Show({MessageKind::kWarning, "", "?", MessageButtons::kYesNo,
-                        MessageAnswer::kYes}),
-            MessageAnswer::kNo);
+  EXPECT_EQ(
+      boxes.Show({MessageKind::kWarning, "", "?", MessageButtons::kYesNo, MessageAnswer::kYes}),
+      MessageAnswer::kNo);
   EXPECT_EQ(title, "Warning");
 }
 

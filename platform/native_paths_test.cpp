@@ -67,7 +67,8 @@ TEST_F(NativePathsTest, ComponentsMatchIgnoringCaseWhenNotExact) {
       {folder + "Orvanti\\", disc_ / "ORVANTI/"},
       {folder + "Orvanti", disc_ / "orvanti"},
       {folder + "DISK.ID", disc_ / "disk.id"},
-      {folder + "data\\\xE4\xE0\xED\xED\xFB\xE5\\\xD2\xC5\xD0\xCC\xC8\xCD.TXT",  // данные\ТЕРМИН.TXT
+      {folder +
+           "data\\\xE4\xE0\xED\xED\xFB\xE5\\\xD2\xC5\xD0\xCC\xC8\xCD.TXT",  // данные\ТЕРМИН.TXT
        disc_ / "data/Данные/Термин.txt"},
       {folder + "Orvanti\\? mark.htm", disc_ / "ORVANTI/✓ mark.htm"},
       {folder + "Orvanti\\new.htm", disc_ / "ORVANTI/new.htm"},  // missing: kept as written

@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
   Gtk::Window window;
   window.set_default_size(983, 696);
   window.set_position(Gtk::WIN_POS_CENTER);
-  const auto config = velmora::ProfileFile::Load(paths.ToNative(folder + "data\\shared\\config.ini"));
+  const auto config =
+      velmora::ProfileFile::Load(paths.ToNative(folder + "data\\shared\\config.ini"));
   window.set_title(velmora::Cp1251ToUtf8(config.ReadString("information", "value", "")));
 
   velmora::WebkitBrowser browser(paths);

@@ -27,6 +27,16 @@ bool PageShows(E2eSession& session, const std::string& window, const std::string
   return false;
 }
 
+// Polls screenshots of the window until they differ from `before`.
+bool PageChanges(E2eSession& session, const std::string& window, const std::string& before,
+                 const std::string& name) {
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    if (ReadBytes(session.Screenshot(name, window)) != before) return true;
+  }
+  return false;
+}
+
 TEST(StartupE2eTest, BothProgramsShowTheirPagesOnTheDemoDisc) {
   E2eSession session;
   ASSERT_TRUE(fs::is_regular_file(session.Disc() / "orvanti"));
@@ -40,12 +50,7 @@ TEST(StartupE2eTest, BothProgramsShowTheirPagesOnTheDemoDisc) {
   // A plain link of the start page ("Новости") leads to another page of the shell folder.
   const std::string start_page = ReadBytes(session.Screenshot("shell", shell_window));
   session.Click(shell_window, 48, 140);
-  bool changed = false;
-  for (int attempt = 0; attempt < 40 && !changed; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    changed = ReadBytes(session.Screenshot("shell-after-link", shell_window)) != start_page;
-  }
-  EXPECT_TRUE(changed);
+  EXPECT_TRUE(PageChanges(session, shell_window, start_page, "shell-after-click"));
 
   const pid_t viewer = session.Start("start");
   const std::string viewer_window = session.WaitForWindow(viewer);
@@ -55,6 +60,17 @@ TEST(StartupE2eTest, BothProgramsShowTheirPagesOnTheDemoDisc) {
   session.Screenshot("both-programs");
   EXPECT_FALSE(session.HasExited(shell));
   EXPECT_FALSE(session.HasExited(viewer));
+}
+
+TEST(StartupE2eTest, TheKeyboardFollowsALinkOfTheStartPage) {
+  E2eSession session;
+  const pid_t shell = session.Start("orvanti");
+  const std::string window = session.WaitForWindow(shell);
+  ASSERT_TRUE(PageShows(session, window, "start-page"));
+  const std::string start_page = ReadBytes(session.Screenshot("start-page", window));
+  session.Key(window, "Tab");
+  session.Key(window, "Return");
+  EXPECT_TRUE(PageChanges(session, window, start_page, "after-keys"));
 }
 
 }  // namespace

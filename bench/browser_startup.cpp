@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/webkit_browser.h"
+#include "platform/isolated_desktop.h"
 #include "platform/native_paths.h"
 
 extern char** environ;
@@ -28,19 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 constexpr char kChildFlag[] = "--child";
-
-// The engine's folders go under `folder`, never into the home folder.
-void PrepareEnvironment(const fs::path& folder) {
-  for (const char* name :
-       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-    const fs::path place = folder / name;
-    fs::create_directories(place);
-    fs::permissions(place, fs::perms::owner_all);
-    setenv(name, place.c_str(), 1);
-  }
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-  if (geteuid() == 0) setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
-}
 
 // Shows the window, sends the browser to index.htm of `folder`, and writes one line to the
 // standard output at the first document complete.
@@ -97,7 +85,7 @@ int main(int argc, char** argv) {
   const fs::path folder =
       fs::temp_directory_path() / ("velmora-browser-startup-" + std::to_string(getpid()));
   fs::create_directories(folder);
-  PrepareEnvironment(folder);
+  velmora::IsolateDesktopFolders(folder);
   // A short page in Windows-1251 without a declared code page, as on the discs.
   std::ofstream(folder / "index.htm")
       << "<html><head><title>\xD1\xF2\xE0\xF0\xF2</title></head><body><p>\xC4\xEE\xE1\xF0\xEE "

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/isolated_desktop.h"
+
 namespace velmora {
 
 // Call first in every test that needs widgets. The engine never sees the real home folder.
@@ -25,16 +27,7 @@ inline void PrepareWindowTests() {
       std::error_code ignored;
       fs::remove_all(home, ignored);
     });
-    for (const char* name :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      const fs::path folder = home / name;
-      fs::create_directories(folder);
-      fs::permissions(folder, fs::perms::owner_all);
-      setenv(name, folder.c_str(), 1);
-    }
-    setenv("XDG_CONFIG_DIRS", (home / "etc").c_str(), 1);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    if (geteuid() == 0) setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+    IsolateDesktopFolders(home);
     if (!gtk_init_check(nullptr, nullptr)) return false;
     Gtk::Main::init_gtkmm_internals();
     return true;

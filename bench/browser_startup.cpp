@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/webkit_browser.h"
+#include "browser/webkit_browser.h"
 #include "platform/isolated_desktop.h"
 #include "platform/native_paths.h"
 

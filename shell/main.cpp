@@ -2,7 +2,7 @@
 // shell folder's start page.
 #include <gtkmm.h>
 
-#include "common/webkit_browser.h"
+#include "browser/webkit_browser.h"
 #include "platform/native_paths.h"
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,7 @@
 
 #include "common/cp1251.h"
 #include "common/profile.h"
-#include "common/webkit_browser.h"
+#include "browser/webkit_browser.h"
 #include "platform/native_paths.h"
 
 int main(int argc, char* argv[]) {

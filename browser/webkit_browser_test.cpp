@@ -1,4 +1,4 @@
-#include "common/webkit_browser.h"
+#include "browser/webkit_browser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/browser_find_window.h"
+#include "browser/browser_find_window.h"
 #include "platform/window_test_env.h"
 
 namespace velmora {

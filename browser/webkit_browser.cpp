@@ -1,12 +1,12 @@
-#include "common/webkit_browser.h"
+#include "browser/webkit_browser.h"
 
 #include <gtkmm/widget.h>
 #include <gtkmm/window.h>
 #include <webkit2/webkit2.h>
 
-#include "common/browser_find_window.h"
+#include "browser/browser_find_window.h"
 #include "common/cp1251.h"
-#include "common/highlight_script.h"
+#include "browser/highlight_script.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/recording_browser.h"
+#include "browser/recording_browser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/browser.h"
+#include "browser/browser.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "common/browser.h"
-#include "common/navigation_urls.h"
+#include "browser/browser.h"
+#include "browser/navigation_urls.h"
 #include "platform/native_paths.h"
 
 typedef struct _WebKitWebView WebKitWebView;

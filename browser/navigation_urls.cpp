@@ -1,11 +1,11 @@
-#include "common/navigation_urls.h"
+#include "browser/navigation_urls.h"
 
 #include <glib.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "common/browser.h"
+#include "browser/browser.h"
 #include "common/cp1251.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "common/navigation_urls.h"
+#include "browser/navigation_urls.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/browser.h"
+#include "browser/browser.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/browser_find_window.h"
+#include "browser/browser_find_window.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <webkit2/webkit2.h>

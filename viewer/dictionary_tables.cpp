@@ -1,0 +1,44 @@
+#include "viewer/dictionary_tables.h"
+
+#include "common/cp1251.h"
+#include "common/text_lines.h"
+
+namespace velmora::viewer {
+
+std::vector<std::string>& DictionaryTables::Cells(Column column) {
+  return column == Column::kTerm ? terms_ : names_;
+}
+
+void DictionaryTables::LoadColumn(Column column, const std::filesystem::path& file) {
+  std::vector<std::string>& cells = Cells(column);
+  cells.clear();
+  // Whatever was read stays, also when the file fails halfway; the index always follows it.
+  struct Reindex {
+    DictionaryTables& tables;
+    Column column;
+    ~Reindex() {
+      if (column == Column::kTerm) tables.index_.Build(tables.terms_);
+    }
+  } reindex{*this, column};
+
+  TextLineReader reader(file);
+  std::string line;
+  // Nothing past the last entry is kept, so the rest of an oversized file is never read.
+  while (cells.size() < kEntryCount && reader.Next(line)) cells.push_back(std::move(line));
+  cells.shrink_to_fit();
+}
+
+const std::string& DictionaryTables::Cell(const std::vector<std::string>& cells, int entry) {
+  static const std::string kEmpty;
+  if (entry < 0 || static_cast<size_t>(entry) >= cells.size()) return kEmpty;
+  return cells[entry];
+}
+
+const std::string& DictionaryTables::Term(int entry) const { return Cell(terms_, entry); }
+const std::string& DictionaryTables::Name(int entry) const { return Cell(names_, entry); }
+
+void DictionaryTables::Lookup(std::string_view query, std::vector<int>& entries) const {
+  index_.FindPrefix(terms_, LocaleUpper(query), entries);
+}
+
+}  // namespace velmora::viewer

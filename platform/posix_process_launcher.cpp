@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
 #include "common/cp1251.h"
 
 namespace velmora {
@@ -86,7 +90,9 @@ bool PosixProcessLauncher::RunCommandLine(std::string_view command_line) {
 }
 
 bool PosixProcessLauncher::Spawn(const std::vector<std::string>& argv) {
-  ReapEndedChildren();
+  // A bare name is a file of the current directory; without a folder part a name such as "-c"
+  // would reach a script's interpreter as an option.
+  const std::string file = argv[0].find('/') == std::string::npos ? "./" + argv[0] : argv[0];
   std::vector<char*> pointers;
   for (const std::string& argument : argv) pointers.push_back(const_cast<char*>(argument.c_str()));
   pointers.push_back(nullptr);
@@ -102,18 +108,34 @@ bool PosixProcessLauncher::Spawn(const std::vector<std::string>& argv) {
   posix_spawnattr_setsigmask(&attributes, &no_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-  // posix_spawn, not posix_spawnp: a name without a slash is a file of the current directory.
+  // Handles are not inherited: the libraries of this process open descriptors without
+  // close-on-exec, and a started program must not keep them.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+  // posix_spawn, not posix_spawnp: the program is never searched for on the PATH.
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, pointers[0], nullptr, &attributes, pointers.data(), environ);
+  const int error =
+      posix_spawn(&pid, file.c_str(), &actions, &attributes, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) return false;
-  running_children_.push_back(pid);
+  ReapWhenEnded(pid);
   return true;
 }
 
-void PosixProcessLauncher::ReapEndedChildren() {
-  // Only our own children, by id: other children of the process (GLib's) are not ours to reap.
-  std::erase_if(running_children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+void PosixProcessLauncher::ReapWhenEnded(pid_t pid) {
+  // Only this child, by id: other children of the process (GLib's) are not ours to reap. The
+  // waiting thread touches nothing else, so it may outlive the launcher.
+  try {
+    std::thread([pid] {
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the ended program stays a zombie until this process ends.
+  }
 }
 
 }  // namespace velmora

@@ -30,11 +30,10 @@ class PosixProcessLauncher : public ProcessLauncher {
  private:
   // Starts the native file argv[0] in the current directory; true when it started.
   bool Spawn(const std::vector<std::string>& argv);
-  // Collects the exit status of started programs that have ended, so none stays a zombie.
-  void ReapEndedChildren();
+  // Collects the exit status of a started program as soon as it ends, so none stays a zombie.
+  static void ReapWhenEnded(pid_t pid);
 
   NativePaths paths_;
-  std::vector<pid_t> running_children_;
 };
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
-// Starting the disc's programs as separate processes that run on their own: never waited for.
+// Starting the disc's programs as separate processes that run on their own: never waited for,
+// collected as soon as they end, and given no descriptor of this process but the standard three.
 #pragma once
 
 #include <string_view>

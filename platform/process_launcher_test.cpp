@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -160,22 +161,32 @@ TEST_F(ProcessLauncherTest, EndedProgramsDoNotStayZombies) {
   WriteScript(root_ / "quick.sh", kReportPid);
   PosixProcessLauncher launcher{paths};
   ASSERT_TRUE(launcher.StartProcess(paths.ToWindows(root_ / "quick.sh")));
-  const pid_t first = WaitForPid();
-  ASSERT_GT(first, 0);
-  const fs::path stat_file = "/proc/" + std::to_string(first) + "/stat";
-  ASSERT_TRUE(Eventually([&] {
-    std::string pid, name, state;
-    std::ifstream(stat_file) >> pid >> name >> state;
-    return state == "Z";
-  })) << "the first program never ended";
+  const pid_t started = WaitForPid();
+  ASSERT_GT(started, 0);
 
-  launcher.StartProcess(paths.ToWindows(root_ / "missing.sh"));
+  // Collected without any further call: the process entry goes away.
+  const fs::path entry = "/proc/" + std::to_string(started);
+  EXPECT_TRUE(Eventually([&] { return !fs::exists(entry); })) << "the ended program stays a zombie";
+}
 
-  // Collected already: no status is left for anyone else to wait for.
-  const pid_t waited = waitpid(first, nullptr, WNOHANG);
-  const int error = errno;
-  EXPECT_EQ(waited, -1);
-  EXPECT_EQ(error, ECHILD);
+TEST_F(ProcessLauncherTest, StartedProgramsInheritNoDescriptors) {
+  // As the libraries of a running shell do: descriptors opened without close-on-exec.
+  const int low = ::open("/dev/null", O_RDONLY);
+  const int high = ::fcntl(low, F_DUPFD, 200);
+  ASSERT_GE(low, 3);
+  ASSERT_GE(high, 200);
+  const NativePaths paths(root_);
+  WriteScript(root_ / "descriptors.sh", "for fd in " + std::to_string(low) + " " +
+                                            std::to_string(high) +
+                                            "; do test -e /proc/$$/fd/$fd && echo $fd; done; true");
+  PosixProcessLauncher launcher{paths};
+
+  ASSERT_TRUE(launcher.StartProcess(paths.ToWindows(root_ / "descriptors.sh")));
+  const Lines open_in_child = WaitForReport();
+  ::close(low);
+  ::close(high);
+
+  EXPECT_EQ(open_in_child, Lines{});
 }
 
 TEST_F(ProcessLauncherTest, CommandLineProgramIsResolvedAgainstTheCurrentDirectory) {
@@ -190,6 +201,18 @@ TEST_F(ProcessLauncherTest, CommandLineProgramIsResolvedAgainstTheCurrentDirecto
   EXPECT_EQ(WaitForReport(),
             (Lines{root_.string(), "Flash Plugin/install.sh", "4", "/q", "a b", "c\"d", "Привет"}));
   EXPECT_EQ(fs::current_path(), root_);
+}
+
+// Regression: the bare name "-c" reached the script's interpreter as its option.
+TEST_F(ProcessLauncherTest, CommandLineProgramNamedLikeAnOptionIsTheFile) {
+  WriteScript(root_ / "-c", R"(printf '%s\n' "$0" "$@")");
+  fs::current_path(root_);
+  PosixProcessLauncher launcher{NativePaths(root_)};
+
+  ASSERT_TRUE(launcher.RunCommandLine("-c \"touch x\""));
+
+  EXPECT_EQ(WaitForReport(), (Lines{"./-c", "touch x"}));
+  EXPECT_FALSE(fs::exists(root_ / "x"));
 }
 
 TEST_F(ProcessLauncherTest, CommandLineProgramIsNeverSearchedOnThePath) {

@@ -76,9 +76,15 @@ class Browser {
   void OnCommandStateChange(CommandStateHandler handler) { command_state_ = std::move(handler); }
   void OnProgressChange(ProgressHandler handler) { progress_ = std::move(handler); }
 
+  // Inside a before-navigate handler: whether the program itself or one of its own pages (a file
+  // inside the program's folder) asked for this navigation; false for an outside page and for a
+  // server's redirect, whatever page they came from.
+  bool NavigationFromOwnPages() const { return navigation_from_own_pages_; }
+
  protected:
   // Returns the cancel flag as the handler left it.
-  bool RaiseBeforeNavigate(const std::string& url) {
+  bool RaiseBeforeNavigate(const std::string& url, bool from_own_pages = true) {
+    navigation_from_own_pages_ = from_own_pages;
     bool cancel = false;
     if (before_navigate_) before_navigate_(url, cancel);
     return cancel;
@@ -98,6 +104,7 @@ class Browser {
   DocumentCompleteHandler document_complete_;
   CommandStateHandler command_state_;
   ProgressHandler progress_;
+  bool navigation_from_own_pages_ = true;
 };
 
 // Windows receive their browser from a factory, so tests can hand them a recording one.

@@ -96,11 +96,20 @@ std::string NavigationUrls::UrlText(std::string_view uri) {
       request_.reset();
       return text;
     }
-    if (file->native.string().starts_with(paths_.ProgramFolderNative().string())) {
-      return paths_.ToWindows(file->native) + suffix;
-    }
+    if (InsideProgramFolder(file->native)) return paths_.ToWindows(file->native) + suffix;
   }
   return Utf8ToCp1251(DecodeNonAsciiEscapes(uri));
+}
+
+bool NavigationUrls::FromOwnPages(std::string_view uri, std::string_view shown_uri) const {
+  const auto requested = ToLocalFile(uri);
+  if (requested && request_ && request_->native == requested->native) return true;
+  const auto shown = ToLocalFile(shown_uri);
+  return shown && InsideProgramFolder(shown->native);
+}
+
+bool NavigationUrls::InsideProgramFolder(const fs::path& native) const {
+  return native.string().starts_with(paths_.ProgramFolderNative().string());
 }
 
 }  // namespace velmora

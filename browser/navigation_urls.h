@@ -24,11 +24,18 @@ class NavigationUrls {
   // it, less the percent-escapes the engine put in for characters beyond ASCII.
   std::string UrlText(std::string_view uri);
 
+  // Whether a navigation to uri, asked for while the document at shown_uri is shown, comes from
+  // the program: the program's own request, or a link or script of a file inside its folder.
+  // Ask before UrlText, which forgets the request.
+  bool FromOwnPages(std::string_view uri, std::string_view shown_uri) const;
+
  private:
   struct Request {
     std::filesystem::path native;
     std::string windows_path;
   };
+
+  bool InsideProgramFolder(const std::filesystem::path& native) const;
 
   NativePaths paths_;
   std::optional<Request> request_;

@@ -77,6 +77,32 @@ TEST_F(NavigationUrlsTest, OtherUrlsArriveAsWritten) {
   for (const auto& c : cases) EXPECT_EQ(urls.UrlText(c.reported), c.expected) << c.reported;
 }
 
+TEST_F(NavigationUrlsTest, OnlyTheProgramAndPagesInsideItsFolderAreItsOwn) {
+  NavigationUrls urls{NativePaths(folder_)};
+  const std::string command = "x:$$\\Tools\\setup";
+  const std::string own_page = Uri("Orvanti/page.htm");
+  const struct {
+    std::string shown;
+    bool own;
+  } cases[] = {
+      {own_page, true},
+      {Uri("Orvanti/page.htm#part2"), true},
+      {"http://example.com/page.htm", false},
+      {"file:///elsewhere/page.htm", false},
+      {"file://" + folder_.string() + "-next/page.htm", false},  // a folder of a similar name
+      {"file://" + folder_.string() + "/Orvanti/../../page.htm", false},
+      {"file://server" + folder_.string() + "/Orvanti/page.htm", false},
+      {"", false},  // nothing shown yet
+  };
+  for (const auto& c : cases) EXPECT_EQ(urls.FromOwnPages(command, c.shown), c.own) << c.shown;
+
+  // The program's own request counts whatever is shown; it is asked about before it is reported.
+  const std::string asked = urls.RequestUri("\\tmp");
+  EXPECT_TRUE(urls.FromOwnPages(asked, "http://example.com/page.htm"));
+  urls.UrlText(asked);
+  EXPECT_FALSE(urls.FromOwnPages(asked, "http://example.com/page.htm"));
+}
+
 TEST_F(NavigationUrlsTest, APathWithoutAnAbsolutePlaceIsRefused) {
   NavigationUrls urls{NativePaths(folder_)};
   EXPECT_THROW(urls.RequestUri("data\\page.htm"), BrowserError);

@@ -5,8 +5,8 @@
 #include <webkit2/webkit2.h>
 
 #include "browser/browser_find_window.h"
-#include "common/cp1251.h"
 #include "browser/highlight_script.h"
+#include "common/cp1251.h"
 
 namespace velmora {
 namespace {
@@ -83,7 +83,10 @@ struct WebkitSignals {
       webkit_web_view_load_uri(view, target.c_str());
       return TRUE;
     }
-    const bool cancel = self->RaiseBeforeNavigate(self->urls_.UrlText(uri));
+    // A server's redirect can lead anywhere, whichever page the link was on.
+    const bool from_own_pages = !webkit_navigation_action_is_redirect(action) &&
+                                self->urls_.FromOwnPages(uri, self->shown_uri_);
+    const bool cancel = self->RaiseBeforeNavigate(self->urls_.UrlText(uri), from_own_pages);
     if (cancel) {
       webkit_policy_decision_ignore(decision);
     } else {
@@ -98,6 +101,7 @@ struct WebkitSignals {
         self->load_failed_ = false;
         break;
       case WEBKIT_LOAD_COMMITTED:
+        if (const char* shown = webkit_web_view_get_uri(self->view_)) self->shown_uri_ = shown;
         self->has_document_ = true;
         self->showing_failure_page_ = false;
         break;

@@ -43,6 +43,7 @@ class WebkitBrowser : public Browser {
   Gtk::Widget* widget_;
   GCancellable* cancellable_;
   NavigationUrls urls_;
+  std::string shown_uri_;  // of the document shown now, whose links and scripts navigate
   std::unique_ptr<BrowserFindWindow> find_window_;
   bool has_document_ = false;
   bool load_failed_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +31,18 @@ class WebkitBrowserTest : public testing::Test {
     PrepareWindowTests();
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(500, 400);
-    browser_ = std::make_unique<WebkitBrowser>(paths_);
+    PlaceBrowser(paths_);
+  }
+
+  // A browser in the window, for a program whose folder is program_folder.
+  void PlaceBrowser(const NativePaths& program_folder) {
+    if (browser_) window_->remove();
+    browser_ = std::make_unique<WebkitBrowser>(program_folder);
     window_->add(browser_->Widget());
     window_->show_all();
     browser_->OnBeforeNavigate([this](const std::string& url, bool& cancel) {
       navigations_.push_back(url);
+      from_own_pages_.push_back(browser_->NavigationFromOwnPages());
       cancel =
           url.find("$$") != std::string::npos || url.starts_with("report:") || url == cancel_url_;
     });
@@ -91,6 +99,7 @@ class WebkitBrowserTest : public testing::Test {
   std::unique_ptr<Gtk::Window> window_;
   std::unique_ptr<WebkitBrowser> browser_;
   std::vector<std::string> navigations_;
+  std::vector<bool> from_own_pages_;
   std::string cancel_url_;
   int completed_ = 0;
   std::map<int, bool> commands_;
@@ -115,9 +124,20 @@ TEST_F(WebkitBrowserTest, ALinkCommandWithADriveLetterArrivesAsWrittenAndCanBeCa
   // "e: Диск\$$\Установка\setup.exe"
   EXPECT_EQ(navigations_[1],
             "e: \xC4\xE8\xF1\xEA\\$$\\\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0\\setup.exe");
+  EXPECT_THAT(from_own_pages_, ElementsAre(true, true));
   // The page stays: nothing was added to the history.
   EXPECT_THROW(browser_->GoBack(), BrowserError);
   EXPECT_TRUE(Open("second.htm"));
+}
+
+TEST_F(WebkitBrowserTest, ALinkOnAPageOutsideTheProgramFolderIsNotTheProgramsOwn) {
+  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path();
+  PlaceBrowser(NativePaths(elsewhere));
+  ASSERT_TRUE(Open("link_command.htm"));  // the test data folder, outside the program's
+  ASSERT_TRUE(RunUntil([&] { return navigations_.size() == 2; }));
+  EXPECT_THAT(navigations_[1], testing::HasSubstr("$$"));
+  // The program's own request is its own wherever it leads; the page's link is not.
+  EXPECT_THAT(from_own_pages_, ElementsAre(true, false));
 }
 
 TEST_F(WebkitBrowserTest, CancellingTheProgramsOwnNavigationRaisesNoCompletion) {

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "common/file_bytes.h"
+#include "platform/regedit_encoding.h"
 #include "platform/regedit_text.h"
 
 namespace velmora {
@@ -57,16 +59,36 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file a write replaces: `file` itself, or the end of the chain of symbolic links that starts
+// there (a dangling end included), so that a link to a shared file stays a link. Missing for a
+// chain that loops.
+std::optional<std::filesystem::path> WriteTarget(std::filesystem::path file) {
+  constexpr int kMaxLinks = 40;  // the system's own limit when it follows a chain
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat status;
+    if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return file;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+    if (error) return std::nullopt;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 // Writes a temporary file beside `file` and renames it over `file`, so that a reader sees
-// either the old or the new bytes and a crash leaves the old file whole.
+// either the old or the new bytes and a crash leaves the old file whole. Only the holder of the
+// writer lock may call it: the temporary file has one fixed name, and whatever a writer killed
+// before its rename left there is removed first.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::string temporary = file.string() + ".XXXXXX";
-  UniqueFd fd(mkostemp(temporary.data(), O_CLOEXEC));
+  const std::string temporary = file.string() + ".tmp";
+  unlink(temporary.c_str());
+  // A new file gets the mode the user's umask gives; an existing one keeps its own.
+  UniqueFd fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!fd.valid()) return false;
   struct stat old_status;
-  const mode_t mode = stat(file.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644;
-  const bool written =
-      fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
+  const bool mode_kept =
+      stat(file.c_str(), &old_status) != 0 || fchmod(fd.get(), old_status.st_mode & 07777) == 0;
+  const bool written = mode_kept && WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
   if (!fd.Close() || !written || rename(temporary.c_str(), file.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
@@ -78,17 +100,23 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   return true;
 }
 
-// An exclusive flock on a file beside the registry file, held while it lives.
+// An exclusive flock on a file beside the registry file, held while it lives. A lock that
+// another process keeps longer than the timeout is given up on.
 class WriterLock {
  public:
-  explicit WriterLock(const std::filesystem::path& lock_file)
+  WriterLock(const std::filesystem::path& lock_file, std::chrono::milliseconds timeout)
       : fd_(open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
     if (!fd_.valid()) return;
-    int result;
-    do {
-      result = flock(fd_.get(), LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    held_ = result == 0;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      if (flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) {
+        held_ = true;
+        return;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      if (std::chrono::steady_clock::now() >= deadline) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 
   bool held() const { return held_; }
@@ -127,9 +155,11 @@ std::filesystem::path FirstConfigFolder() {
 }  // namespace
 
 FileRegistryStore::FileRegistryStore(std::filesystem::path current_user_file,
-                                     std::filesystem::path local_machine_file)
+                                     std::filesystem::path local_machine_file,
+                                     std::chrono::milliseconds lock_timeout)
     : current_user_file_(std::move(current_user_file)),
-      local_machine_file_(std::move(local_machine_file)) {}
+      local_machine_file_(std::move(local_machine_file)),
+      lock_timeout_(lock_timeout) {}
 
 FileRegistryStore FileRegistryStore::FromEnvironment() {
   return FileRegistryStore(ConfigHome() / "velmora" / "user.reg",
@@ -141,7 +171,8 @@ const std::filesystem::path& FileRegistryStore::FileOf(RegistryRoot root) const 
 }
 
 RegeditText FileRegistryStore::Load(RegistryRoot root) const {
-  return RegeditText(ReadRegistryFile(FileOf(root)).value_or(""), RootName(root));
+  const std::string bytes = ReadRegistryFile(FileOf(root)).value_or("");
+  return RegeditText(DecodeRegedit(bytes).text, RootName(root));
 }
 
 bool FileRegistryStore::Update(
@@ -150,16 +181,21 @@ bool FileRegistryStore::Update(
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   if (error) return false;
-  std::filesystem::path lock_file = file;
+  const std::optional<std::filesystem::path> target = WriteTarget(file);
+  if (!target) return false;
+  std::filesystem::path lock_file = *target;
   lock_file += ".lock";
-  const WriterLock lock(lock_file);
+  const WriterLock lock(lock_file, lock_timeout_);
   if (!lock.held()) return false;
-  // A file that exists but cannot be read is never overwritten.
-  const std::optional<std::string> bytes = ReadRegistryFile(file);
+  // A file that exists but cannot be read, or not written back as it was, is never overwritten.
+  const std::optional<std::string> bytes = ReadRegistryFile(*target);
   if (!bytes) return false;
-  const std::optional<std::string> updated = edit(RegeditText(*bytes, RootName(root)));
+  const DecodedRegedit decoded = DecodeRegedit(*bytes);
+  if (!DecodesLosslessly(*bytes, decoded)) return false;
+  const std::optional<std::string> updated = edit(RegeditText(decoded.text, RootName(root)));
   if (!updated) return false;
-  return *updated == *bytes || ReplaceFile(file, *updated);
+  return *updated == decoded.text ||
+         ReplaceFile(*target, EncodeRegedit(*updated, decoded.encoding));
 }
 
 bool FileRegistryStore::KeyExists(RegistryRoot root, std::string_view path) const {

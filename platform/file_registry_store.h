@@ -1,7 +1,10 @@
-// The registry kept in two REGEDIT4 files, one per root. Every operation reads the file afresh;
-// a write replaces the file atomically under a lock, so concurrent writers lose no update.
+// The registry kept in two registry files, one per root. Every operation reads the file afresh;
+// a write replaces the file atomically under a lock, so concurrent writers lose no update, and
+// keeps the file's encoding. A registry file that is a symbolic link stays one: the write goes to
+// the link's target.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,8 +19,10 @@ class RegeditText;
 
 class FileRegistryStore : public RegistryStore {
  public:
+  // A write waits at most lock_timeout for another writer's lock, then fails.
   FileRegistryStore(std::filesystem::path current_user_file,
-                    std::filesystem::path local_machine_file);
+                    std::filesystem::path local_machine_file,
+                    std::chrono::milliseconds lock_timeout = std::chrono::seconds(5));
 
   // $XDG_CONFIG_HOME/velmora/user.reg (default ~/.config) and velmora/system.reg in the first
   // folder of $XDG_CONFIG_DIRS (default /etc/xdg).
@@ -40,6 +45,7 @@ class FileRegistryStore : public RegistryStore {
 
   std::filesystem::path current_user_file_;
   std::filesystem::path local_machine_file_;
+  std::chrono::milliseconds lock_timeout_;
 };
 
 }  // namespace velmora

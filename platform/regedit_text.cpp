@@ -5,6 +5,7 @@
 
 #include "common/cp1251.h"
 #include "common/path_text.h"
+#include "platform/regedit_encoding.h"
 
 namespace velmora {
 namespace {
@@ -98,8 +99,11 @@ std::string HexBytes(std::string_view bytes) {
   return list;
 }
 
+// Types whose data is text: Unicode files hold it as UTF-16LE.
+bool IsTextType(std::uint32_t type) { return type == kRegSz || type == kRegExpandSz || type == 7; }
+
 // The data after "=": a quoted text, dword:, hex: or hex(type):.
-std::optional<RegistryValue> ParseData(std::string_view data) {
+std::optional<RegistryValue> ParseData(std::string_view data, bool unicode) {
   if (data.starts_with('"')) {
     const std::optional<Quoted> quoted = ReadQuoted(data);
     if (!quoted || !Trim(quoted->rest).empty()) return std::nullopt;
@@ -123,6 +127,7 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
   if (!type) return std::nullopt;
   std::optional<std::string> bytes = ParseHexBytes(rest);
   if (!bytes) return std::nullopt;
+  if (unicode && IsTextType(*type)) return RegistryValue{*type, Utf16LeToCp1251(*bytes)};
   return RegistryValue{*type, std::move(*bytes)};
 }
 
@@ -133,7 +138,8 @@ bool IsPlainText(const RegistryValue& value) {
          data.find_first_of(std::string_view("\0\r\n", 3)) == data.size() - 1;
 }
 
-std::optional<std::string> ValueLine(std::string_view name, const RegistryValue& value) {
+std::optional<std::string> ValueLine(std::string_view name, const RegistryValue& value,
+                                     bool unicode) {
   if (!FitsInLine(name)) return std::nullopt;
   std::string line = name.empty() ? "@" : Quote(name);
   line += '=';
@@ -144,7 +150,9 @@ std::optional<std::string> ValueLine(std::string_view name, const RegistryValue&
   } else if (value.type == kRegBinary) {
     line += "hex:" + HexBytes(value.data);
   } else {
-    line += "hex(" + HexNumber(value.type, 1) + "):" + HexBytes(value.data);
+    const bool wide = unicode && IsTextType(value.type);
+    line += "hex(" + HexNumber(value.type, 1) +
+            "):" + HexBytes(wide ? Cp1251ToUtf16Le(value.data) : value.data);
   }
   return line;
 }
@@ -177,18 +185,23 @@ class RegeditText::Writer {
  public:
   explicit Writer(std::string_view eol) : eol_(eol) {}
 
-  void Add(const Line& line) {
+  // continued: the line ends a hex list cut off by its continuation backslash.
+  void Add(const Line& line, bool continued = false) {
     bytes_ += line.text;
     bytes_ += line.ending;
     open_ = line.ending.empty();
     last_blank_ = Trim(line.text).empty();
+    continued_ = continued;
   }
   void AddNew(std::string_view text) {
     if (open_) bytes_ += eol_;
+    // A line right after a continued one would be read as the rest of its list.
+    if (continued_ && !Trim(text).empty()) bytes_ += eol_;
     bytes_ += text;
     bytes_ += eol_;
     open_ = false;
     last_blank_ = Trim(text).empty();
+    continued_ = false;
   }
   bool Empty() const { return bytes_.empty(); }
   bool LastBlank() const { return last_blank_; }
@@ -199,6 +212,7 @@ class RegeditText::Writer {
   std::string bytes_;
   bool open_ = false;  // the last line has no ending yet
   bool last_blank_ = false;
+  bool continued_ = false;
 };
 
 RegeditText::RegeditText(std::string_view bytes, std::string_view root_name)
@@ -215,6 +229,7 @@ RegeditText::RegeditText(std::string_view bytes, std::string_view root_name)
     start = newline + 1;
   }
   if (!lines_.empty() && !lines_.front().ending.empty()) eol_ = lines_.front().ending;
+  unicode_ = !lines_.empty() && Trim(lines_.front().text) == kUnicodeRegeditHeader;
   Parse();
 }
 
@@ -241,8 +256,9 @@ void RegeditText::Parse() {
           data += next;
           ++entry.line_count;
         }
+        entry.continued = data.ends_with('\\');
       }
-      entry.value = ParseData(data);
+      entry.value = ParseData(data, unicode_);
     }
     entry.section = section;
     i += entry.line_count;
@@ -264,7 +280,9 @@ bool RegeditText::IsBlank(const Entry& entry) const {
 }
 
 void RegeditText::WriteEntry(Writer& writer, const Entry& entry) const {
-  for (std::size_t i = 0; i < entry.line_count; ++i) writer.Add(lines_[entry.first_line + i]);
+  for (std::size_t i = 0; i < entry.line_count; ++i) {
+    writer.Add(lines_[entry.first_line + i], entry.continued && i + 1 == entry.line_count);
+  }
 }
 
 bool RegeditText::HasKey(std::string_view path) const {
@@ -298,7 +316,7 @@ std::optional<std::string> RegeditText::WithKey(std::string_view path) const {
 std::optional<std::string> RegeditText::WithValue(std::string_view path,
                                                   std::string_view value_name,
                                                   const RegistryValue& value) const {
-  const std::optional<std::string> value_line = ValueLine(value_name, value);
+  const std::optional<std::string> value_line = ValueLine(value_name, value, unicode_);
   if (!value_line || !FitsInLine(path)) return std::nullopt;
   const std::string section_id = SectionId(path);
   const std::string name_id = RegistryNameId(value_name);

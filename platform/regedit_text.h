@@ -2,7 +2,8 @@
 // "name"="text", "name"=dword:0000002a, "name"=hex:00,ff or "name"=hex(2):..., where hex lists
 // may continue over lines ending in a backslash and @ names the default value. A change rewrites
 // only the lines of the value it concerns: every other byte of the file, lines that cannot be
-// read included, stays as it was.
+// read included, stays as it was. Under the Unicode header ("Windows Registry Editor Version 5.00")
+// the hex data of text types is UTF-16LE.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,7 @@ class RegeditText {
     std::string id;  // compared form of the section's key name or of the value's name
     std::optional<RegistryValue> value;  // for value lines whose data can be read
     std::optional<std::size_t> section;  // the entry of the section the line lies in
+    bool continued = false;              // a hex list whose last line still ends in a backslash
   };
   class Writer;
 
@@ -61,6 +63,7 @@ class RegeditText {
   std::string root_name_;
   std::string bytes_;
   std::string eol_ = "\n";  // the ending the file already uses, for lines written anew
+  bool unicode_ = false;    // text data in hex form is UTF-16LE, as in Unicode exports
   std::vector<Line> lines_;
   std::vector<Entry> entries_;
 };

@@ -1,26 +1,54 @@
-// The disc shell. Until its skinned window lands: a window of the designed size showing the
-// shell folder's start page.
+// The disc shell `Orvanti`: one copy at a time, a skinned main window and its two dialogs.
 #include <gtkmm.h>
 
+#include <memory>
+
 #include "browser/webkit_browser.h"
+#include "platform/file_registry_store.h"
+#include "platform/gio_document_opener.h"
+#include "platform/gtk_message_boxes.h"
+#include "platform/gtk_screen.h"
+#include "platform/native_folder_listing.h"
 #include "platform/native_paths.h"
+#include "platform/posix_process_launcher.h"
+#include "platform/single_instance.h"
+#include "shell/main_window.h"
 
-int main(int argc, char* argv[]) {
-  auto app = Gtk::Application::create(argc, argv, "", Gio::APPLICATION_NON_UNIQUE);
-  const velmora::NativePaths paths = velmora::NativePaths::ForRunningProgram();
+int main(int, char* argv[]) {
+  using namespace velmora;
+  // Held until the process ends. A copy already running keeps the field: this one leaves
+  // quietly; a guard that cannot be set up lets the start go on.
+  const SingleInstance guard("VelmoraShell");
+  if (guard.Status() == InstanceStatus::kAlreadyExists) return 0;
 
-  Gtk::Window window;
-  window.set_title("Velmora");
-  window.set_default_size(578, 480);
-  window.set_position(Gtk::WIN_POS_CENTER);
+  // The command line is ignored: only the program's own path counts.
+  int argc = 1;
+  char* program_only[] = {argv[0], nullptr};
+  char** arguments = program_only;
+  auto app = Gtk::Application::create(argc, arguments, "", Gio::APPLICATION_NON_UNIQUE);
 
-  velmora::WebkitBrowser browser(paths);
-  window.add(browser.Widget());
-  window.show_all();
-  try {
-    browser.Navigate(paths.ProgramFolder() + "Orvanti\\index.htm");
-  } catch (const velmora::BrowserError&) {
-    // The pane stays empty, as for a missing start page.
-  }
-  return app->run(window);
+  const NativePaths paths = NativePaths::ForRunningProgram();
+  FileRegistryStore registry = FileRegistryStore::FromEnvironment();
+  GtkMessageBoxes message_boxes;
+  PosixProcessLauncher launcher(paths);
+  GioDocumentOpener documents(paths);
+  NativeFolderListing folders(paths);
+  GtkScreen screen;
+
+  shell::TForm1 Form1(
+      {.registry = registry,
+       .message_boxes = message_boxes,
+       .launcher = launcher,
+       .documents = documents,
+       .folders = folders,
+       .screen = screen,
+       .browser_factory = [&paths] { return std::make_unique<WebkitBrowser>(paths); },
+       .paths = paths,
+       .pointer_position = {}});
+  message_boxes.SetParent(&Form1);
+
+  // A button picture that cannot be loaded ends the run before the window shows.
+  if (Form1.StartupFailed()) return 0;
+  app->run(Form1);
+  return 0;
 }

@@ -11,12 +11,21 @@ namespace {
 
 constexpr size_t kMaxValueLength = 2047;
 
+// Blanks, tabs, the other control characters 10 to 13 and the end-of-file mark 26, which a
+// settings file from a disc often ends with.
+constexpr std::string_view kBlanks = " \t\n\v\f\r\x1A";
+
 std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
+  const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
+  const auto last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
 }
+
+// A name or a value ends at byte 0, as a C string does.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+std::string_view NameOf(std::string_view text) { return TrimBlanks(UpToNul(TrimBlanks(text))); }
 
 std::string_view StripQuotes(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -61,19 +70,25 @@ ProfileFile::ProfileFile(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
 
     if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[') {
-      const auto close = line.find(']');
+    // A "[" without a "]" makes an ordinary line; the header ends at the line's last "]".
+    const auto close = line.rfind(']');
+    if (line.front() == '[' && close != std::string_view::npos) {
       section.reset();
-      if (close == std::string_view::npos) continue;
       // Keys of a repeated section are found only under its first header.
-      std::string name = LocaleLower(TrimBlanks(line.substr(1, close - 1)));
+      std::string name = LocaleLower(NameOf(line.substr(1, close - 1)));
       if (seen_sections.insert(name).second) section = std::move(name);
       continue;
     }
+    if (!section) continue;
     const auto equals = line.find('=');
-    if (!section || equals == std::string_view::npos) continue;
-    entries_.push_back({*section, LocaleLower(TrimBlanks(line.substr(0, equals))),
-                        std::string(StripQuotes(TrimBlanks(line.substr(equals + 1))))});
+    if (equals == std::string_view::npos) {
+      // A key without a value: its first occurrence, which hides any later one.
+      entries_.push_back({*section, LocaleLower(NameOf(line)), std::nullopt});
+      continue;
+    }
+    entries_.push_back(
+        {*section, LocaleLower(NameOf(line.substr(0, equals))),
+         std::string(StripQuotes(TrimBlanks(UpToNul(TrimBlanks(line.substr(equals + 1))))))});
   }
 }
 
@@ -83,7 +98,8 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
   const std::string wanted_key = LocaleLower(key);
   for (const Entry& entry : entries_) {
     if (entry.section == wanted_section && entry.key == wanted_key) {
-      return entry.value.substr(0, kMaxValueLength);
+      if (!entry.value) break;
+      return entry.value->substr(0, kMaxValueLength);
     }
   }
   return std::string(default_value.substr(0, kMaxValueLength));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ class ProfileFile {
   static ProfileFile Load(const std::filesystem::path& file);
   explicit ProfileFile(std::string_view text);
 
-  // Sections and keys match ignoring case; the value comes without surrounding blanks or one pair
-  // of enclosing quotes, at most 2047 characters. A key present with an empty value gives "".
+  // Sections and keys match ignoring case; the value comes without surrounding blanks (bytes 9 to
+  // 13, 32 and 26) or one pair of enclosing quotes, at most 2047 characters; byte 0 ends a name or
+  // a value. A key present with an empty value gives "", a key written without "=" the default.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t default_value) const;
@@ -25,9 +27,9 @@ class ProfileFile {
 
  private:
   struct Entry {
-    std::string section;  // folded
-    std::string key;      // folded
-    std::string value;
+    std::string section;               // folded
+    std::string key;                   // folded
+    std::optional<std::string> value;  // none: a line without "="
   };
   std::vector<Entry> entries_;
 };

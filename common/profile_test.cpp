@@ -62,6 +62,43 @@ TEST(ProfileTest, ReadsValuesAsTheSystemDoes) {
   }
 }
 
+// Five places where a reader written from the documentation alone differs from the system's.
+TEST(ProfileTest, FollowsTheSystemReaderOnDiscFiles) {
+  using namespace std::string_literals;  // the file holds bytes 0
+  const std::string settings =
+      "[Shell]\r\n"
+      "\x1A\vTitle\f=\t\x1AMy disc\x1A\x1A\r\n"
+      "[Broken\r\n"
+      "AfterBroken=still in Shell\r\n"
+      "[Options] x ] \r\n"
+      "InOddSection=1\r\n"
+      "[Extra]\r\n"
+      "Name\0Junk=cut name\r\n"
+      "Value=kept\0dropped\r\n"
+      "Bare\r\n"
+      "Bare=hidden by the line above\r\n"
+      "HelpTxt=HELP\r\n"
+      "\x1A"s;
+  const ProfileFile profile(settings);
+  const struct {
+    const char *section, *key, *expected;
+  } cases[] = {
+      {"Shell", "Title", "My disc"},
+      {"Shell", "AfterBroken", "still in Shell"},
+      {"Broken", "AfterBroken", "default"},
+      {"Options] x", "InOddSection", "1"},
+      {"Options", "InOddSection", "default"},
+      {"Extra", "Name", "cut name"},
+      {"Extra", "Value", "kept"},
+      {"Extra", "Bare", "default"},
+      {"Extra", "HelpTxt", "HELP"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.ReadString(c.section, c.key, "default"), c.expected)
+        << c.section << "/" << c.key;
+  }
+}
+
 TEST(ProfileTest, ValuesAreCutAt2047Characters) {
   const std::string long_value(3000, 'v');
   const ProfileFile profile("[s]\nk=" + long_value + "\n");

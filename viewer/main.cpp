@@ -1,31 +1,41 @@
-// The reference viewer. Until its own window lands: a window of the designed size, titled from
-// the content package, showing the book's introduction.
+// `start`, the reference viewer: checks its prerequisites, then runs its window until it closes.
+// The command line is not read, and every way through ends with exit code 0.
 #include <gtkmm.h>
 
-#include "common/cp1251.h"
-#include "common/profile.h"
+#include <iostream>
+
 #include "browser/webkit_browser.h"
+#include "platform/file_registry_store.h"
+#include "platform/gtk_message_boxes.h"
+#include "platform/gtk_screen.h"
 #include "platform/native_paths.h"
+#include "platform/posix_process_launcher.h"
+#include "viewer/main_window.h"
+#include "viewer/prerequisites.h"
 
-int main(int argc, char* argv[]) {
-  auto app = Gtk::Application::create(argc, argv, "", Gio::APPLICATION_NON_UNIQUE);
-  const velmora::NativePaths paths = velmora::NativePaths::ForRunningProgram();
-  const std::string& folder = paths.ProgramFolder();
-
-  Gtk::Window window;
-  window.set_default_size(983, 696);
-  window.set_position(Gtk::WIN_POS_CENTER);
-  const auto config =
-      velmora::ProfileFile::Load(paths.ToNative(folder + "data\\shared\\config.ini"));
-  window.set_title(velmora::Cp1251ToUtf8(config.ReadString("information", "value", "")));
-
-  velmora::WebkitBrowser browser(paths);
-  window.add(browser.Widget());
-  window.show_all();
-  try {
-    browser.Navigate(folder + "data\\shared\\intro.html");
-  } catch (const velmora::BrowserError&) {
-    // The window stays empty, as for a missing introduction.
+int main() {
+  using namespace velmora;
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::cerr << "start: cannot open the display\n";
+    return 1;
   }
-  return app->run(window);
+  Gtk::Main::init_gtkmm_internals();
+  const NativePaths paths = NativePaths::ForRunningProgram();
+
+  GtkMessageBoxes boxes;
+  {
+    FileRegistryStore registry = FileRegistryStore::FromEnvironment();
+    PosixProcessLauncher launcher(paths);
+    if (viewer::CheckPrerequisites(registry, boxes, launcher) == viewer::StartDecision::kEnd) {
+      return 0;
+    }
+  }
+
+  auto app = Gtk::Application::create("", Gio::APPLICATION_NON_UNIQUE);
+  GtkScreen screen;
+  viewer::TForm1 form(
+      {paths, boxes, screen, [&paths] { return std::make_unique<WebkitBrowser>(paths); }});
+  boxes.SetParent(&form);
+  app->run(form);
+  return 0;
 }

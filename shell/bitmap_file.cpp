@@ -34,8 +34,8 @@ bool IsCompleteBitmap(std::string_view bytes) {
 
   const size_t info = kFileHeaderSize + 4;
   const std::uint64_t width = core ? Read(bytes, info, 2) : Read(bytes, info, 4);
-  const std::int64_t height =
-      core ? Read(bytes, info + 2, 2) : static_cast<std::int32_t>(Read(bytes, info + 4, 4));
+  const std::int64_t height = core ? static_cast<std::int64_t>(Read(bytes, info + 2, 2))
+                                   : static_cast<std::int32_t>(Read(bytes, info + 4, 4));
   const std::uint32_t bit_count = core ? Read(bytes, info + 6, 2) : Read(bytes, info + 10, 2);
   const std::uint32_t compression = core ? kRgb : Read(bytes, info + 12, 4);
   const std::uint64_t image_size = core ? 0 : Read(bytes, info + 16, 4);

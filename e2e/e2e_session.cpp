@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -105,6 +106,13 @@ E2eSession::E2eSession() {
   fs::permissions(root_ / "runtime", fs::perms::owner_all);
   StartXServer();
   Run({VELMORA_DEMO_GENERATOR, disc_.string(), VELMORA_BIN_DIR});
+  fs::create_directories(SystemRegistryFile().parent_path());
+  std::ofstream(SystemRegistryFile(), std::ios::binary)
+      << "REGEDIT4\r\n\r\n"
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Active Setup\\Installed Components\\"
+         "{D27CDB6E-AE6D-11cf-96B8-444553540000}]\r\n\"version\"=\"10,0,45,2\"\r\n\r\n"
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Internet Explorer]\r\n"
+         "\"Version\"=\"6.0.2900.2180\"\r\n";
 }
 
 E2eSession::~E2eSession() {

@@ -22,6 +22,11 @@ class E2eSession {
   // Folder the demo program writes its marker file into.
   const std::filesystem::path& MarkerFolder() const { return markers_; }
   const std::filesystem::path& ConfigHome() const { return config_home_; }
+  // The HKEY_LOCAL_MACHINE registry file the programs read. A new session registers the viewer's
+  // prerequisites there (Flash and Internet Explorer), as an installed system has them.
+  std::filesystem::path SystemRegistryFile() const {
+    return root_ / "config-dirs" / "velmora" / "system.reg";
+  }
 
   // Starts a program of the disc (a path relative to the disc) with the disc as working folder.
   pid_t Start(const std::string& program);

@@ -1,0 +1,259 @@
+#include "viewer/main_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "browser/recording_browser.h"
+#include "common/cp1251.h"
+#include "platform/fixed_screen.h"
+#include "platform/scripted_message_boxes.h"
+#include "platform/window_test_env.h"
+#include "viewer/viewer_texts.h"
+
+namespace velmora::viewer {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Outline of the tests: a book, two chapters, pages with and without blanks in their markers.
+constexpr char kOutline[] =
+    "Справочник\r\n"
+    " Компьютер\r\n"
+    "  Устройство <file=hw.htm>\r\n"
+    "  Носители\r\n"
+    "   Компакт-диски <file = sub\\cd.htm>\r\n"
+    " Сети\r\n"
+    "  Локальные СЕТИ <file=lan.htm>\r\n";
+
+class MainWindowTest : public testing::Test {
+ public:
+  MainWindowTest() : folder_(fs::temp_directory_path() / ("viewer-window-" + Unique())) {
+    PrepareWindowTests();
+    WritePackage();
+  }
+  ~MainWindowTest() override {
+    form_.reset();
+    fs::remove_all(folder_);
+  }
+
+  static std::string Unique() {
+    static int count = 0;
+    return std::to_string(getpid()) + "-" + std::to_string(++count);
+  }
+
+  void WritePackage() {
+    Write("data/cfg/lb.bs", "DISK\r\nFILE\r\n");
+    Write("data/cfg/lb_1.bs", "disk\r\nfile\r\n");
+    Write("data/shared/config.ini", "[information]\r\nvalue=Книга\r\n");
+    Write("data/shared/index.cfg", kOutline);
+  }
+
+  void Write(const std::string& path, const std::string& utf8) {
+    const fs::path file = folder_ / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << Utf8ToCp1251(utf8);
+  }
+
+  TForm1& Open(int screen_width = 1280) {
+    screen_ = std::make_unique<FixedScreen>(screen_width);
+    form_ = std::make_unique<TForm1>(ViewerServices{paths_, boxes_, *screen_, [this] {
+                                                      auto browser =
+                                                          std::make_unique<RecordingBrowser>();
+                                                      browser_ = browser.get();
+                                                      return browser;
+                                                    }});
+    return *form_;
+  }
+
+  // Shows the window and lets it lay itself out.
+  void Show() {
+    form_->show();
+    ASSERT_TRUE(RunUntil([this] { return form_->get_mapped(); }));
+    RunUntil([] { return false; }, std::chrono::milliseconds(100));
+  }
+
+  std::string Windows(const std::string& relative) { return paths_.ProgramFolder() + relative; }
+  BrowserCall NavigateTo(const std::string& relative) {
+    return {BrowserStep::kNavigate, Windows(relative)};
+  }
+
+  int NodeCount() {
+    int count = 0;
+    form_->ContentsModel()->foreach_iter([&count](const Gtk::TreeIter&) {
+      ++count;
+      return false;
+    });
+    return count;
+  }
+  std::vector<int> Pictures() {
+    std::vector<int> pictures;
+    form_->ContentsModel()->foreach_iter([&](const Gtk::TreeIter& row) {
+      pictures.push_back((*row)[form_->ContentsColumnsOf().picture]);
+      return false;
+    });
+    return pictures;
+  }
+  std::string Title() { return form_->get_title(); }
+
+  fs::path folder_;
+  NativePaths paths_{folder_};
+  ScriptedMessageBoxes boxes_;
+  std::unique_ptr<FixedScreen> screen_;
+  RecordingBrowser* browser_ = nullptr;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(MainWindowTest, AWholePackageFillsTheWindow) {
+  TForm1& form = Open();
+  EXPECT_EQ(Title(), "Книга");
+  EXPECT_EQ(NodeCount(), 7);
+  EXPECT_EQ(form.ContentsModel()->children().size(), 1u) << "one top-level node";
+  EXPECT_EQ(Pictures(), (std::vector<int>{0, 2, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(form.OutlineLines().size(), 7u);
+  EXPECT_EQ(form.Dictionary().Term(1), "FILE");
+  EXPECT_EQ(browser_->calls(), std::vector{NavigateTo("data\\shared\\intro.html")});
+  EXPECT_TRUE(boxes_.requests().empty());
+
+  Show();
+  int width, height;
+  form.get_size(width, height);
+  EXPECT_EQ(width, 983);
+  EXPECT_EQ(height, 696);
+  EXPECT_EQ(form.get_focus(), &form.TreeView1);
+  EXPECT_EQ(form.SelectedNode(), 0) << "the focused tree selects its first node";
+  EXPECT_FALSE(form.TreeView1.row_expanded(Gtk::TreePath("0"))) << "nodes start collapsed";
+  EXPECT_EQ(form.PageControl1.get_current_page(), 0);
+  EXPECT_EQ(form.PageControl1.get_tab_label_text(form.TabSheet1), "Оглавление");
+  EXPECT_EQ(form.PageControl1.get_tab_label_text(form.TabSheet3), "Словарь");
+  EXPECT_EQ(form.Panel2.get_allocated_width(), 273);
+  EXPECT_EQ(form.Edit3.get_allocated_width(), 257);
+  EXPECT_EQ(form.SpeedButton1.get_allocated_width(), 40);
+  EXPECT_EQ(form.SpeedButton1.get_allocated_height(), 40);
+  EXPECT_EQ(form.Panel6.get_allocated_height(), 134);
+}
+
+TEST_F(MainWindowTest, PictureButtonsHaveTheirHintsAsNamesAndTooltips) {
+  TForm1& form = Open();
+  const std::pair<Gtk::Button*, const char*> buttons[] = {
+      {&form.SpeedButton1, "Назад"},    {&form.SpeedButton2, "Вперёд"},
+      {&form.SpeedButton3, "Обновить"}, {&form.SpeedButton4, "О программе"},
+      {&form.SpeedButton5, "Поиск"},
+  };
+  for (const auto& [button, hint] : buttons) {
+    EXPECT_EQ(button->get_tooltip_text(), hint);
+    EXPECT_EQ(button->get_accessible()->get_name(), hint);
+    EXPECT_TRUE(button->get_image()) << hint;
+    EXPECT_TRUE(button->get_sensitive()) << hint;
+  }
+  EXPECT_EQ(form.SpeedButton6.get_label(), "Искать ...");
+  EXPECT_EQ(form.SpeedButton6.get_tooltip_text(),
+            "Искать в оглавлении начиная с выделенного пункта...");
+  for (int picture = 0; picture < 3; ++picture) {
+    ASSERT_TRUE(form.ImageList1[picture]) << picture;
+    EXPECT_EQ(form.ImageList1[picture]->get_width(), 16);
+  }
+}
+
+TEST_F(MainWindowTest, AConfigurationWithoutTheValueGivesAnEmptyCaption) {
+  Write("data/shared/config.ini", "[information]\r\nother=x\r\n");
+  Open();
+  EXPECT_EQ(Title(), "");
+  EXPECT_EQ(NodeCount(), 7);
+}
+
+// Each failure of the loading shows its error and leaves what was loaded before it.
+TEST_F(MainWindowTest, LoadingFailuresLeaveWhatWasLoadedBefore) {
+  const struct {
+    const char* name;
+    std::function<void(MainWindowTest&)> damage;
+    std::string error;  // relative to the program folder where it names a file
+    const char* caption;
+    std::vector<int> pictures;
+  } cases[] = {
+      {"term file missing",
+       [](MainWindowTest& t) { fs::remove(t.folder_ / "data/cfg/lb.bs"); },
+       "data\\cfg\\lb.bs: No such file or directory.",
+       "",
+       {}},
+      {"name file a folder",
+       [](MainWindowTest& t) {
+         fs::remove(t.folder_ / "data/cfg/lb_1.bs");
+         fs::create_directory(t.folder_ / "data/cfg/lb_1.bs");
+       },
+       "data\\cfg\\lb_1.bs: Is a directory.",
+       "",
+       {}},
+      {"outline missing",
+       [](MainWindowTest& t) { fs::remove(t.folder_ / "data/shared/index.cfg"); },
+       "Cannot open file \"<folder>data\\shared\\index.cfg\". No such file or directory.",
+       "Книга",
+       {}},
+      {"level skipped",
+       [](MainWindowTest& t) {
+         t.Write("data/shared/index.cfg", "Книга\r\n  Страница <file=a>\r\n");
+       },
+       "Invalid level (2) for item \"Страница \"",
+       "Книга",
+       {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_.reset();
+    fs::remove_all(folder_);
+    WritePackage();
+    c.damage(*this);
+    boxes_ = ScriptedMessageBoxes();
+    boxes_.QueueAnswer(MessageAnswer::kOk);
+    Open();
+    ASSERT_EQ(boxes_.requests().size(), 1u);
+    const MessageRequest& box = boxes_.requests()[0];
+    std::string error = c.error;
+    if (const size_t at = error.find("<folder>"); at != std::string::npos) {
+      error.replace(at, 8, paths_.ProgramFolder());
+    } else if (error.starts_with("data\\")) {
+      error = paths_.ProgramFolder() + error;
+    }
+    EXPECT_EQ(Cp1251ToUtf8(box.text), error);
+    EXPECT_EQ(box.kind, MessageKind::kError);
+    EXPECT_EQ(box.buttons, MessageButtons::kOk);
+    EXPECT_EQ(Title(), c.caption);
+    EXPECT_EQ(Pictures(), c.pictures);
+    EXPECT_TRUE(browser_->calls().empty()) << "no first page";
+    Show();
+    EXPECT_TRUE(form_->get_visible()) << "the window opens all the same";
+  }
+}
+
+TEST_F(MainWindowTest, SmallScreensGetASmallerWindowAfterTheMessage) {
+  const struct {
+    int screen;
+    int width, height;
+    bool message;
+  } cases[] = {{800, 750, 550, true},
+               {640, 620, 460, true},
+               {720, 983, 696, false},
+               {1024, 983, 696, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    form_.reset();
+    boxes_ = ScriptedMessageBoxes();
+    if (c.message) boxes_.QueueAnswer(MessageAnswer::kOk);
+    TForm1& form = Open(c.screen);
+    int width, height;
+    form.get_default_size(width, height);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    std::vector<MessageRequest> expected;
+    if (c.message) {
+      expected.push_back({MessageKind::kPlain, Utf8ToCp1251(Glib::get_application_name().raw()),
+                          ResolutionMessageText(), MessageButtons::kOk});
+    }
+    EXPECT_EQ(boxes_.requests(), expected) << "shown before the caption is read";
+  }
+}
+
+}  // namespace
+}  // namespace velmora::viewer

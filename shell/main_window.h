@@ -28,6 +28,9 @@
 
 namespace velmora::shell {
 
+class TForm2;
+class TForm3;
+
 // What the window takes from the system; tests pass doubles. Every service outlives the window.
 struct ShellServices {
   RegistryStore& registry;  // HKEY_CURRENT_USER
@@ -68,6 +71,30 @@ class TForm1 : public Gtk::Window {
 
   // Page navigation: shows the local file at a Windows path when it exists.
   void GoPage(const std::string& path);
+
+  // Link commands: every navigation of the browser passes here first.
+  void BrowserBeforeNavigate2(const std::string& url, bool& cancel);
+  // True once the disc whose identifier is id is in the drive; false when the user gives up.
+  bool CheckCDID(const std::string& id);
+  // Opens a listed kind of document with its application, starts anything else; never fails.
+  void LaunchTarget(const std::string& target);
+
+  // Skin events; control: the one of the seven drag controls that received the event.
+  void ButtonImageMouseMove(ImageButton& button);
+  void Timer1Timer();
+  bool FormMouseDown(GdkEventButton* event, Gtk::Widget& control);
+  bool FormMouseMove(GdkEventMotion* event, Gtk::Widget& control);
+  bool FormMouseUp(GdkEventButton* event, Gtk::Widget& control);
+
+  // Page search: the find box, the find and options buttons, and the highlight of the query in
+  // the next page that completes loading.
+  bool FindText(const std::string& query);
+  void FindEditKeyPress(char32_t key);
+  void FindImgClick();
+  void OptionsImgClick();
+  void BrowserDocumentComplete();
+  // The two dialogs, created right after this window, join it here.
+  void AttachDialogs(TForm2& form2, TForm3& form3);
 
   // Image button clicks.
   void CloseImgClick();
@@ -141,6 +168,8 @@ class TForm1 : public Gtk::Window {
   ImageButton Image1;
   ImageButton Image2;
   std::unique_ptr<velmora::Browser> Browser;
+  TForm2* Form2 = nullptr;  // the options dialog, once attached
+  TForm3* Form3 = nullptr;  // the results dialog, once attached
 
   ShellServices& Services() { return services_; }
 
@@ -153,13 +182,11 @@ class TForm1 : public Gtk::Window {
   static std::string FindEditCss(Colour text);
   void ConnectSkinEvents();
   void ConnectPageEvents();
+  void ConnectSearchEvents();
   void ApplyCaptions(const ShellSettings& settings);
   // Loads a picture of the shell folder; empty when the file is not a whole readable bitmap.
   Glib::RefPtr<Gdk::Pixbuf> LoadPicture(const std::string& file_name) const;
 
-  // Skin events.
-  void ButtonImageMouseMove(ImageButton& button);
-  void Timer1Timer();
   // The control a mouse event reaches, with the point relative to it and to the window.
   struct MousePoint {
     Gtk::Widget* control;  // none: no drag control is under the pointer
@@ -173,9 +200,6 @@ class TForm1 : public Gtk::Window {
   bool OwnEvent(GdkWindow* event_window, Gtk::Widget& control);
   Gtk::Widget* DragControlAt(int x, int y);
   MousePoint Recipient(Gtk::Widget& control, double x, double y);
-  bool FormMouseDown(GdkEventButton* event, Gtk::Widget& control);
-  bool FormMouseMove(GdkEventMotion* event, Gtk::Widget& control);
-  bool FormMouseUp(GdkEventButton* event, Gtk::Widget& control);
   ScreenRect ScreenRectOf(Gtk::Widget& control);
   ScreenPoint PointerPosition();
 

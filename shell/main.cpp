@@ -13,6 +13,8 @@
 #include "platform/posix_process_launcher.h"
 #include "platform/single_instance.h"
 #include "shell/main_window.h"
+#include "shell/search/search_options_dialog.h"
+#include "shell/search/search_results_dialog.h"
 
 int main(int, char* argv[]) {
   using namespace velmora;
@@ -46,6 +48,11 @@ int main(int, char* argv[]) {
        .paths = paths,
        .pointer_position = {}});
   message_boxes.SetParent(&Form1);
+  // The two dialogs follow the main window, in this order, and live as long as it does.
+  shell::TForm2 Form2(Form1, Form1.FindCaseSens);
+  shell::TForm3 Form3(Form1, message_boxes,
+                      [&Form1](const std::string& path) { Form1.GoPage(path); });
+  Form1.AttachDialogs(Form2, Form3);
 
   // A button picture that cannot be loaded ends the run before the window shows.
   if (Form1.StartupFailed()) return 0;

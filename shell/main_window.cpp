@@ -49,6 +49,7 @@ TForm1::TForm1(ShellServices services)
   ConnectPageEvents();
   // The handlers of link commands and of the search connect here, before the start-up sequence
   // asks for the first page.
+  ConnectSearchEvents();
   FormCreate();
 }
 

@@ -49,6 +49,8 @@ TForm1::TForm1(ShellServices services)
   ConnectPageEvents();
   // The handlers of link commands and of the search connect here, before the start-up sequence
   // asks for the first page.
+  Browser->OnBeforeNavigate(
+      [this](const std::string& url, bool& cancel) { BrowserBeforeNavigate2(url, cancel); });
   ConnectSearchEvents();
   FormCreate();
 }

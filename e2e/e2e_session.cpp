@@ -93,7 +93,7 @@ std::string Trim(std::string text) {
 
 }  // namespace
 
-E2eSession::E2eSession() {
+E2eSession::E2eSession(std::string screen) : screen_(std::move(screen)) {
   char pattern[] = "/tmp/velmora-e2e.XXXXXX";
   if (!::mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
   root_ = pattern;
@@ -129,7 +129,7 @@ void E2eSession::StartXServer() {
   const int write_fd = ::dup(fds[1]);
   ::close(fds[1]);
   const Spawned xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0",
-                              "1280x1024x24", "-nolisten", "tcp"},
+                              screen_, "-nolisten", "tcp"},
                              CurrentEnvironment(), {}, false, write_fd);
   ::close(write_fd);
   x_server_ = xvfb.pid;

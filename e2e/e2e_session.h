@@ -13,7 +13,8 @@ namespace velmora::e2e {
 
 class E2eSession {
  public:
-  E2eSession();
+  // screen: the X server's screen, width x height x depth.
+  explicit E2eSession(std::string screen = "1280x1024x24");
   ~E2eSession();
   E2eSession(const E2eSession&) = delete;
   E2eSession& operator=(const E2eSession&) = delete;
@@ -57,6 +58,7 @@ class E2eSession {
   std::filesystem::path disc_;
   std::filesystem::path markers_;
   std::filesystem::path config_home_;
+  std::string screen_;
   std::string display_;
   pid_t x_server_ = -1;
   std::vector<pid_t> programs_;

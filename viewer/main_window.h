@@ -15,6 +15,7 @@
 #include "viewer/contents_tree_model.h"
 #include "viewer/dictionary_tables.h"
 #include "viewer/outline.h"
+#include "viewer/term_list_model.h"
 
 namespace velmora::viewer {
 
@@ -85,12 +86,27 @@ class TForm1 : public Gtk::Window {
   void WebBrowser1ProgressChange(int progress, int maximum);
   void Splitter1Moved();
 
+  // Dictionary (main_window_dictionary.cpp).
+  void Edit2Change();
+  void ListBoxEndBClick();
+  void FindDialog3Find();
+  void AdjustTermListExtent();
+  // The page list: item i is the explanation-file name of item i of the term list. Never shown.
+  PageList ListBoxPage() const { return PageList(term_list_model_->Items()); }
+  // The find dialog is never shown; its find text is the term to find in the explanation.
+  struct FindDialog {
+    std::string FindText;
+  } FindDialog3;
+  // The explanation-file name whose file RichEdit2 shows; empty until one is loaded.
+  std::string CurrentTermFile;
+
  private:
   // Layout (main_window_layout.cpp).
   void BuildLayout();
   void BuildContentsTab();
   void BuildDictionaryTab();
   void ConnectContentsHandlers();
+  void ConnectDictionaryHandlers();
 
   // Start (main_window_loading.cpp).
   void FormCreate();
@@ -117,6 +133,12 @@ class TForm1 : public Gtk::Window {
   std::vector<OutlineNode> nodes_;
   ContentsTree contents_;
   bool double_click_ = false;  // the button press being released was a double-click
+
+  // Dictionary helpers (main_window_dictionary.cpp).
+  void ScrollToFoundTerm();
+  Glib::RefPtr<TermListModel> term_list_model_;
+  sigc::connection term_selection_changed_;  // blocked while the list is refilled
+  sigc::connection explanation_sized_;       // a term found before RichEdit2 had its size
 };
 
 }  // namespace velmora::viewer

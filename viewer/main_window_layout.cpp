@@ -81,6 +81,7 @@ TForm1::TForm1(ViewerServices services)
   set_position(Gtk::WIN_POS_CENTER);
   BuildLayout();
   ConnectContentsHandlers();
+  ConnectDictionaryHandlers();
   FormCreate();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/native_paths.h"
 #include "platform/posix_process_launcher.h"
 #include "platform/single_instance.h"
+#include "shell/deferred_browser.h"
 #include "shell/main_window.h"
 #include "shell/search/search_options_dialog.h"
 #include "shell/search/search_results_dialog.h"
@@ -37,16 +38,20 @@ int main(int, char* argv[]) {
   NativeFolderListing folders(paths);
   GtkScreen screen;
 
-  shell::TForm1 Form1(
-      {.registry = registry,
-       .message_boxes = message_boxes,
-       .launcher = launcher,
-       .documents = documents,
-       .folders = folders,
-       .screen = screen,
-       .browser_factory = [&paths] { return std::make_unique<WebkitBrowser>(paths); },
-       .paths = paths,
-       .pointer_position = {}});
+  shell::TForm1 Form1({.registry = registry,
+                       .message_boxes = message_boxes,
+                       .launcher = launcher,
+                       .documents = documents,
+                       .folders = folders,
+                       .screen = screen,
+                       // The window shows first; the engine follows.
+                       .browser_factory =
+                           [&paths] {
+                             return std::make_unique<shell::DeferredBrowser>(
+                                 [&paths] { return std::make_unique<WebkitBrowser>(paths); });
+                           },
+                       .paths = paths,
+                       .pointer_position = {}});
   message_boxes.SetParent(&Form1);
   // The two dialogs follow the main window, in this order, and live as long as it does.
   shell::TForm2 Form2(Form1, Form1.FindCaseSens);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,17 @@ E2eSession::~E2eSession() {
 }
 
 void E2eSession::StartXServer() {
+  // Servers started at the same moment by tests running side by side race for one display
+  // number, and the loser's clean-up removes the winner's socket: one start at a time, until
+  // the server has named its display, which it does once it accepts connections.
+  const int lock = ::open("/tmp/velmora-e2e-xvfb.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lock >= 0) ::flock(lock, LOCK_EX);
+  struct Unlock {
+    int fd;
+    ~Unlock() {
+      if (fd >= 0) ::close(fd);
+    }
+  } unlock{lock};
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   // The write end must survive into Xvfb, which prints its display number there.

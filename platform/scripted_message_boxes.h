@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -22,9 +23,14 @@ inline void PrintTo(const MessageRequest& request, std::ostream* out) {
 class ScriptedMessageBoxes : public MessageBoxes {
  public:
   void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+  // Runs as each box comes up, before it is answered: what the user does while it is shown.
+  void WhileShown(std::function<void(const MessageRequest&)> action) {
+    while_shown_ = std::move(action);
+  }
 
   MessageAnswer Show(const MessageRequest& request) override {
     requests_.push_back(request);
+    if (while_shown_) while_shown_(request);
     if (answers_.empty()) {
       ADD_FAILURE() << "message box shown with no answer queued: "
                     << testing::PrintToString(request);
@@ -44,6 +50,7 @@ class ScriptedMessageBoxes : public MessageBoxes {
  private:
   std::deque<MessageAnswer> answers_;
   std::vector<MessageRequest> requests_;
+  std::function<void(const MessageRequest&)> while_shown_;
 };
 
 }  // namespace velmora

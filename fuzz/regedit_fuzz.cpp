@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(KeepsLines(decoded.text, *written));
 
   // What the store would write comes back as it was written.
-  if (velmora::DecodesLosslessly(bytes, decoded)) {
+  if (decoded.exact) {
     const std::string encoded = velmora::EncodeRegedit(*written, decoded.encoding);
     FUZZ_CHECK(velmora::DecodeRegedit(encoded).text == *written);
   }

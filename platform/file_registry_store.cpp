@@ -75,13 +75,14 @@ std::optional<std::filesystem::path> WriteTarget(std::filesystem::path file) {
   return std::nullopt;
 }
 
-// Writes a temporary file beside `file` and renames it over `file`, so that a reader sees
-// either the old or the new bytes and a crash leaves the old file whole. Only the holder of the
-// writer lock may call it: the temporary file has one fixed name, and whatever a writer killed
-// before its rename left there is removed first.
+// The one temporary file of writes to `file`: only the holder of the writer lock uses it, so a
+// file of that name found under the lock is what a writer killed before its rename left.
+std::string TemporaryFileOf(const std::filesystem::path& file) { return file.string() + ".tmp"; }
+
+// Writes the temporary file and renames it over `file`, so that a reader sees either the old or
+// the new bytes and a crash leaves the old file whole.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  const std::string temporary = file.string() + ".tmp";
-  unlink(temporary.c_str());
+  const std::string temporary = TemporaryFileOf(file);
   // A new file gets the mode the user's umask gives; an existing one keeps its own.
   UniqueFd fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!fd.valid()) return false;
@@ -187,11 +188,12 @@ bool FileRegistryStore::Update(
   lock_file += ".lock";
   const WriterLock lock(lock_file, lock_timeout_);
   if (!lock.held()) return false;
+  unlink(TemporaryFileOf(*target).c_str());
   // A file that exists but cannot be read, or not written back as it was, is never overwritten.
   const std::optional<std::string> bytes = ReadRegistryFile(*target);
   if (!bytes) return false;
   const DecodedRegedit decoded = DecodeRegedit(*bytes);
-  if (!DecodesLosslessly(*bytes, decoded)) return false;
+  if (!decoded.exact) return false;
   const std::optional<std::string> updated = edit(RegeditText(decoded.text, RootName(root)));
   if (!updated) return false;
   return *updated == decoded.text ||

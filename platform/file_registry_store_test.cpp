@@ -325,11 +325,11 @@ TEST_F(FileRegistryStoreTest, KilledWritersLeaveNoTemporaryFilesBehind) {
   EXPECT_EQ(names, (std::vector<std::string>{"user.reg", "user.reg.lock"}));
 }
 
-// UTF-8 text as UTF-16LE, through the C library rather than the code under test.
-std::string Utf16Le(const std::string& utf8) {
-  const iconv_t converter = iconv_open("UTF-16LE", "UTF-8");
+// UTF-8 text in another encoding, through the C library rather than the code under test.
+std::string Encoded(const std::string& utf8, const char* encoding) {
+  const iconv_t converter = iconv_open(encoding, "UTF-8");
   std::string in = utf8;
-  std::string out(in.size() * 2, '\0');
+  std::string out(in.size() * 4, '\0');
   char* in_next = in.data();
   char* out_next = out.data();
   std::size_t in_left = in.size();
@@ -359,7 +359,8 @@ TEST_F(FileRegistryStoreTest, UnicodeExportsReadAndKeepTheirEncoding) {
     const char* what;
     std::string (*encode)(const std::string&);
   } encodings[] = {
-      {"UTF-16LE with mark", [](const std::string& text) { return "\xFF\xFE" + Utf16Le(text); }},
+      {"UTF-16LE with mark",
+       [](const std::string& text) { return "\xFF\xFE" + Encoded(text, "UTF-16LE"); }},
       {"UTF-8 with mark", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
       {"UTF-8", [](const std::string& text) { return text; }},
   };
@@ -390,16 +391,20 @@ TEST_F(FileRegistryStoreTest, FileThatCannotBeWrittenBackAsItWasIsNeverWritten) 
   const struct {
     const char* what;
     std::string bytes;
+    bool readable;
   } cases[] = {
-      {"UTF-16LE with an odd last byte", "\xFF\xFE" + Utf16Le(text) + "A"},
-      {"UTF-16LE with a lone surrogate", "\xFF\xFE" + Utf16Le(text) + std::string("\x00\xD8", 2)},
-      {"a character outside the code page", "\xFF\xFE" + Utf16Le(text + "; 日本\r\n")},
-      {"UTF-8 that is not valid", text + "; \xC0\xFF\r\n"},
+      {"UTF-16LE with an odd last byte", "\xFF\xFE" + Encoded(text, "UTF-16LE") + "A", true},
+      {"UTF-16LE with a lone surrogate",
+       "\xFF\xFE" + Encoded(text, "UTF-16LE") + std::string("\x00\xD8", 2), true},
+      {"a character outside the code page", "\xFF\xFE" + Encoded(text + "; 日本\r\n", "UTF-16LE"),
+       true},
+      {"UTF-8 that is not valid", text + "; \xC0\xFF\r\n", true},
+      {"UTF-16BE", "\xFE\xFF" + Encoded(text, "UTF-16BE"), false},
+      {"UTF-32LE", std::string("\xFF\xFE\0\0", 4) + Encoded(text, "UTF-32LE"), false},
   };
   for (const auto& c : cases) {
     WriteBytes(UserFile(), c.bytes);
-    EXPECT_EQ(store_.ReadValue(kUser, kShellKey, "FindCaseSens"), RegistryValue::FromDword(1))
-        << c.what;
+    EXPECT_EQ(store_.ReadValue(kUser, kShellKey, "FindCaseSens").has_value(), c.readable) << c.what;
     EXPECT_FALSE(store_.WriteValue(kUser, kShellKey, "FindCaseSens", RegistryValue::FromDword(0)))
         << c.what;
     EXPECT_EQ(ReadBytes(UserFile()), c.bytes) << c.what;

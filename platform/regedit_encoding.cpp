@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+constexpr std::string_view kUtf32LeMark("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BeMark("\0\0\xFE\xFF", 4);
 constexpr char32_t kReplacement = 0xFFFD;
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -90,15 +93,21 @@ std::string Cp1251ToUtf16Le(std::string_view cp1251) {
 }
 
 DecodedRegedit DecodeRegedit(std::string_view bytes) {
+  for (std::string_view mark : {kUtf16BeMark, kUtf32LeMark, kUtf32BeMark}) {
+    if (bytes.starts_with(mark)) return {"", RegeditEncoding::kAnsi, false};
+  }
+  DecodedRegedit decoded;
   if (bytes.starts_with(kUtf16LeMark)) {
-    return {Utf16LeToCp1251(bytes.substr(kUtf16LeMark.size())), RegeditEncoding::kUtf16WithMark};
+    decoded = {Utf16LeToCp1251(bytes.substr(kUtf16LeMark.size())), RegeditEncoding::kUtf16WithMark};
+  } else if (bytes.starts_with(kUtf8Mark)) {
+    decoded = {Utf8ToCp1251(bytes.substr(kUtf8Mark.size())), RegeditEncoding::kUtf8WithMark};
+  } else if (bytes.starts_with(kUnicodeRegeditHeader)) {
+    decoded = {Utf8ToCp1251(bytes), RegeditEncoding::kUtf8};
+  } else {
+    return {std::string(bytes), RegeditEncoding::kAnsi};
   }
-  if (bytes.starts_with(kUtf8Mark)) {
-    return {Utf8ToCp1251(bytes.substr(kUtf8Mark.size())), RegeditEncoding::kUtf8WithMark};
-  }
-  if (bytes.starts_with(kUnicodeRegeditHeader))
-    return {Utf8ToCp1251(bytes), RegeditEncoding::kUtf8};
-  return {std::string(bytes), RegeditEncoding::kAnsi};
+  decoded.exact = EncodeRegedit(decoded.text, decoded.encoding) == bytes;
+  return decoded;
 }
 
 std::string EncodeRegedit(std::string_view text, RegeditEncoding encoding) {
@@ -113,10 +122,6 @@ std::string EncodeRegedit(std::string_view text, RegeditEncoding encoding) {
       break;
   }
   return std::string(text);
-}
-
-bool DecodesLosslessly(std::string_view bytes, const DecodedRegedit& decoded) {
-  return EncodeRegedit(decoded.text, decoded.encoding) == bytes;
 }
 
 }  // namespace velmora

@@ -16,16 +16,16 @@ enum class RegeditEncoding { kAnsi, kUtf8, kUtf8WithMark, kUtf16WithMark };
 struct DecodedRegedit {
   std::string text;  // Windows-1251; characters the code page lacks read as "?"
   RegeditEncoding encoding = RegeditEncoding::kAnsi;
+  // Whether encoding the text again gives the file's very bytes: only then can a change keep
+  // every other line of the file as it was.
+  bool exact = true;
 };
 
 // A mark tells a Unicode form; so does the Unicode header without a mark (UTF-8); anything else is
-// 8-bit text.
+// 8-bit text. Forms with a mark the store does not write (UTF-16BE, UTF-32) read as empty and are
+// not exact.
 DecodedRegedit DecodeRegedit(std::string_view bytes);
 std::string EncodeRegedit(std::string_view text, RegeditEncoding encoding);
-
-// Whether writing the decoded text back gives the file's very bytes: only then can a change keep
-// every other line of the file as it was.
-bool DecodesLosslessly(std::string_view bytes, const DecodedRegedit& decoded);
 
 // Text data of Unicode files (hex(1), hex(2), hex(7)) is UTF-16LE.
 std::string Utf16LeToCp1251(std::string_view utf16le);

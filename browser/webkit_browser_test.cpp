@@ -1,13 +1,19 @@
 #include "browser/webkit_browser.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <gtkmm.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browser/browser_find_window.h"
@@ -138,6 +144,61 @@ TEST_F(WebkitBrowserTest, ALinkOnAPageOutsideTheProgramFolderIsNotTheProgramsOwn
   EXPECT_THAT(navigations_[1], testing::HasSubstr("$$"));
   // The program's own request is its own wherever it leads; the page's link is not.
   EXPECT_THAT(from_own_pages_, ElementsAre(true, false));
+}
+
+// Answers one HTTP request on the loopback with a redirect to `location`.
+class RedirectServer {
+ public:
+  explicit RedirectServer(std::string location) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+    ::listen(listener_, 4);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    thread_ = std::thread([this, location] {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      char request[4096];
+      (void)::read(client, request, sizeof request);
+      const std::string answer =
+          "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+      (void)::write(client, answer.data(), answer.size());
+      ::close(client);
+    });
+  }
+  ~RedirectServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    ::close(listener_);
+  }
+  const std::string& url() const { return url_; }
+
+ private:
+  int listener_;
+  std::string url_;
+  std::thread thread_;
+};
+
+TEST_F(WebkitBrowserTest, AServersRedirectIsNotTheProgramsOwnEvenFromItsOwnPage) {
+  const RedirectServer server("x:$$\\Tools\\setup");
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora-redirect-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "away.htm") << "<a id=away href=\"" << server.url()
+                                     << "\">away</a><script>window.addEventListener('load', "
+                                        "() => document.getElementById('away').click());</script>";
+  PlaceBrowser(NativePaths(folder));
+  browser_->Navigate(NativePaths(folder).ProgramFolder() + "away.htm");
+  const bool redirected = RunUntil([&] { return navigations_.size() >= 3; });
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(redirected) << testing::PrintToString(navigations_);
+  EXPECT_EQ(navigations_[1], server.url());
+  EXPECT_EQ(navigations_[2], "x:$$\\Tools\\setup");
+  EXPECT_THAT(from_own_pages_, ElementsAre(true, true, false));
 }
 
 TEST_F(WebkitBrowserTest, CancellingTheProgramsOwnNavigationRaisesNoCompletion) {

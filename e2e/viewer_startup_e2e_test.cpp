@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <stdexcept>
+
 #include "e2e/e2e_session.h"
 #include "e2e/viewer_e2e_helpers.h"
 
@@ -68,12 +70,17 @@ TEST(ViewerStartupE2eTest, An800PixelScreenGetsTheMessageThenASmallerWindow) {
   session.Screenshot("message", message);
   EXPECT_EQ(session.WindowName(message), "start") << "before the caption is read";
   session.Key(message, "Return");
-  const std::string window = session.WaitForWindow(viewer);
+  std::string window;
   EXPECT_TRUE(Eventually([&] {
-    return session.WindowName(session.WaitForWindow(viewer)) == "Велмора: справочник терминов";
+    try {
+      window = session.WaitForWindow(viewer);
+      return session.WindowName(window) == "Велмора: справочник терминов";
+    } catch (const std::runtime_error&) {
+      return false;  // the message's window went away under our feet
+    }
   }));
-  EXPECT_EQ(WindowSize(session, session.WaitForWindow(viewer)), std::make_pair(750, 550));
-  session.Screenshot("window", session.WaitForWindow(viewer));
+  EXPECT_EQ(WindowSize(session, window), std::make_pair(750, 550));
+  session.Screenshot("window", window);
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ int main() {
     }
   }
 
-  auto app = Gtk::Application::create("", Gio::APPLICATION_NON_UNIQUE);
+  // A plain main loop: an application object would first look for the session bus.
   GtkScreen screen;
   viewer::TForm1 form(
       {paths, boxes, screen, [&paths] { return std::make_unique<WebkitBrowser>(paths); }});
   boxes.SetParent(&form);
-  app->run(form);
+  form.signal_hide().connect([] { gtk_main_quit(); });
+  form.show();
+  gtk_main();
   return 0;
 }

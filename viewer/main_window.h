@@ -4,6 +4,7 @@
 
 #include <gtkmm.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class TForm1 : public Gtk::Window {
   Gtk::ScrolledWindow RichEditScroller;
   Gtk::TextView RichEdit2;
 
+  // The browser comes once the window is on screen (the engine takes a second to start); its
+  // pane holds it.
+  Gtk::Box BrowserPane;
   std::unique_ptr<Browser> WebBrowser1;
 
   // The tree's pictures: disc, page, book (indices kPictureDisc, kPicturePage, kPictureBook).
@@ -92,7 +96,7 @@ class TForm1 : public Gtk::Window {
   void FindDialog3Find();
   void AdjustTermListExtent();
   // The page list: item i is the explanation-file name of item i of the term list. Never shown.
-  PageList ListBoxPage() const { return PageList(term_list_model_->Items()); }
+  PageList ListBoxPage() const { return PageList(term_list_model_.Items()); }
   // The find dialog is never shown; its find text is the term to find in the explanation.
   struct FindDialog {
     std::string FindText;
@@ -113,6 +117,7 @@ class TForm1 : public Gtk::Window {
   void FormShow();
   void on_show() override;
   void LoadContent();
+  void AttachBrowser();
 
   // Contents helpers (main_window_contents.cpp).
   void SelectNode(int index);
@@ -120,6 +125,8 @@ class TForm1 : public Gtk::Window {
   bool TreeView1ButtonRelease(GdkEventButton* event);
   bool TreeView1KeyPress(GdkEventKey* event);
   void TreeView1RowActivated(const Gtk::TreeModel::Path& path);
+  // Runs a step of the browser, once there is one; a refusal goes to the default error report.
+  void Browse(const std::function<void(Browser&)>& step);
 
   // The default error report of a handler: an error box with the text, then the window goes on.
   void ShowError(const std::string& text);
@@ -132,11 +139,12 @@ class TForm1 : public Gtk::Window {
   std::vector<std::string> outline_lines_;
   std::vector<OutlineNode> nodes_;
   ContentsTree contents_;
-  bool double_click_ = false;  // the button press being released was a double-click
+  bool show_introduction_ = false;  // the loading went through: the first page may follow
+  bool double_click_ = false;       // the button press being released was a double-click
 
   // Dictionary helpers (main_window_dictionary.cpp).
   void ScrollToFoundTerm();
-  Glib::RefPtr<TermListModel> term_list_model_;
+  TermListModel term_list_model_{dictionary_};
   sigc::connection term_selection_changed_;  // blocked while the list is refilled
   sigc::connection explanation_sized_;       // a term found before RichEdit2 had its size
 };

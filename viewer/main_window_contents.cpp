@@ -28,10 +28,6 @@ void TForm1::ConnectContentsHandlers() {
   SpeedButton3.signal_clicked().connect(sigc::mem_fun(*this, &TForm1::SpeedButton3Click));
   SpeedButton4.signal_clicked().connect(sigc::mem_fun(*this, &TForm1::SpeedButton4Click));
   SpeedButton5.signal_clicked().connect(sigc::mem_fun(*this, &TForm1::SpeedButton5Click));
-  WebBrowser1->OnCommandStateChange(
-      [this](int command, bool enable) { WebBrowser1CommandStateChange(command, enable); });
-  WebBrowser1->OnProgressChange(
-      [this](int progress, int maximum) { WebBrowser1ProgressChange(progress, maximum); });
   Splitter1.property_position().signal_changed().connect(
       sigc::mem_fun(*this, &TForm1::Splitter1Moved));
 }
@@ -41,11 +37,8 @@ void TForm1::TreeView1Click() {
   if (index < 0 || index >= static_cast<int>(outline_lines_.size())) return;
   const std::string& line = outline_lines_[index];
   if (!IsPageEntry(line)) return;  // chapters open nothing
-  try {
-    WebBrowser1->Navigate(ProgramFolder() + kInformationFolder + PageNameOf(line));
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
-  }
+  const std::string page = ProgramFolder() + kInformationFolder + PageNameOf(line);
+  Browse([&page](Browser& browser) { browser.Navigate(page); });
 }
 
 void TForm1::SpeedButton6Click() {
@@ -69,42 +62,37 @@ bool TForm1::Edit3KeyPress(GdkEventKey* event) {
 }
 
 void TForm1::SpeedButton1Click() {
-  try {
-    WebBrowser1->GoBack();
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
-  }
+  Browse([](Browser& browser) { browser.GoBack(); });
 }
 
 void TForm1::SpeedButton2Click() {
-  try {
-    WebBrowser1->GoForward();
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
-  }
+  Browse([](Browser& browser) { browser.GoForward(); });
 }
 
 void TForm1::SpeedButton3Click() {
-  try {
-    WebBrowser1->Refresh();
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
-  }
+  Browse([](Browser& browser) { browser.Refresh(); });
 }
 
 void TForm1::SpeedButton4Click() {
-  try {
-    WebBrowser1->Navigate(ProgramFolder() + kIntroductionPage);
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
-  }
+  Browse([this](Browser& browser) { browser.Navigate(ProgramFolder() + kIntroductionPage); });
 }
 
 // The browser's own find window; without a page there is nothing to find in, and no message.
 void TForm1::SpeedButton5Click() {
+  Browse([](Browser& browser) {
+    try {
+      browser.OpenFindDialog();
+    } catch (const BrowserError&) {
+    }
+  });
+}
+
+void TForm1::Browse(const std::function<void(Browser&)>& step) {
+  if (!WebBrowser1) return;
   try {
-    WebBrowser1->OpenFindDialog();
-  } catch (const BrowserError&) {
+    step(*WebBrowser1);
+  } catch (const BrowserError& error) {
+    ShowError(error.what());
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using ContentsTest = MainWindowTest;
 
 TEST_F(ContentsTest, AClickOpensPageEntriesOnly) {
-  TForm1& form = Open();
+  TForm1& form = OpenShown();
   browser_->ClearCalls();
   Select(1);
   form.TreeView1Click();
@@ -23,8 +23,7 @@ TEST_F(ContentsTest, AClickOpensPageEntriesOnly) {
 }
 
 TEST_F(ContentsTest, TheTitleSearchGoesDownFromTheSelectionToTheEnd) {
-  TForm1& form = Open();
-  Show();
+  TForm1& form = OpenShown();
   browser_->ClearCalls();
   form.Edit3.set_text("сети");
   form.SpeedButton6Click();
@@ -62,8 +61,7 @@ TEST_F(ContentsTest, TheTitleSearchGoesDownFromTheSelectionToTheEnd) {
 
 TEST_F(ContentsTest, AnEmptyTreeIgnoresClicksAndSearches) {
   Write("data/shared/index.cfg", "");
-  TForm1& form = Open();
-  Show();
+  TForm1& form = OpenShown();
   browser_->ClearCalls();
   form.TreeView1Click();
   form.Edit3.set_text("x");
@@ -73,7 +71,7 @@ TEST_F(ContentsTest, AnEmptyTreeIgnoresClicksAndSearches) {
 }
 
 TEST_F(ContentsTest, ButtonsDriveTheBrowserAndReportRefusals) {
-  TForm1& form = Open();
+  TForm1& form = OpenShown();
   browser_->ClearCalls();
   form.SpeedButton1.clicked();
   form.SpeedButton2.clicked();
@@ -104,7 +102,7 @@ TEST_F(ContentsTest, ButtonsDriveTheBrowserAndReportRefusals) {
 }
 
 TEST_F(ContentsTest, CommandStatesEnableBackAndForward) {
-  TForm1& form = Open();
+  TForm1& form = OpenShown();
   const struct {
     int command;
     bool enable;
@@ -126,7 +124,7 @@ TEST_F(ContentsTest, CommandStatesEnableBackAndForward) {
 }
 
 TEST_F(ContentsTest, TheProgressBarShowsTheMaximumWithinItsRange) {
-  TForm1& form = Open();
+  TForm1& form = OpenShown();
   const struct {
     int progress, maximum;
     double fraction;
@@ -139,8 +137,7 @@ TEST_F(ContentsTest, TheProgressBarShowsTheMaximumWithinItsRange) {
 }
 
 TEST_F(ContentsTest, MovingTheSplitterFitsTheLeftPaneControls) {
-  TForm1& form = Open();
-  Show();
+  TForm1& form = OpenShown();
   form.Splitter1.set_position(300);
   RunUntil([&] { return form.Panel2.get_allocated_width() == 300; });
   RunUntil([] { return false; }, std::chrono::milliseconds(100));

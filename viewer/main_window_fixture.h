@@ -64,12 +64,21 @@ class MainWindowTest : public testing::Test {
 
   TForm1& Open(int screen_width = 1280) {
     screen_ = std::make_unique<FixedScreen>(screen_width);
+    browser_ = nullptr;
     form_ = std::make_unique<TForm1>(ViewerServices{paths_, boxes_, *screen_, [this] {
                                                       auto browser =
                                                           std::make_unique<RecordingBrowser>();
                                                       browser_ = browser.get();
                                                       return browser;
                                                     }});
+    return *form_;
+  }
+
+  // Opens the window and shows it; the browser follows once it is on screen.
+  TForm1& OpenShown(int screen_width = 1280) {
+    Open(screen_width);
+    Show();
+    EXPECT_TRUE(RunUntil([this] { return browser_ != nullptr; }));
     return *form_;
   }
 

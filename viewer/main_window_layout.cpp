@@ -101,9 +101,8 @@ void TForm1::BuildLayout() {
   PageControl1.append_page(TabSheet1, "Оглавление");
   PageControl1.append_page(TabSheet3, "Словарь");
 
-  WebBrowser1 = services_.browser_factory();
-  WebBrowser1->Widget().set_name("WebBrowser1");
-  Splitter1.pack2(WebBrowser1->Widget(), true, true);
+  BrowserPane.set_name("BrowserPane");
+  Splitter1.pack2(BrowserPane, true, true);
   show_all_children();
 }
 

@@ -26,20 +26,37 @@ void TForm1::LoadContent() {
   TreeView1.unset_model();
   contents_.Fill(nodes_);
   TreeView1.set_model(contents_.store);
-  if (content.error) {
-    ShowError(*content.error);
-    return;
-  }
-  try {
-    WebBrowser1->Navigate(ProgramFolder() + kIntroductionPage);
-  } catch (const BrowserError& error) {
-    ShowError(error.what());
+  show_introduction_ = content.complete;
+  if (content.error) ShowError(*content.error);
+}
+
+// Called once the window has drawn itself: the engine's start then delays only the page.
+void TForm1::AttachBrowser() {
+  WebBrowser1 = services_.browser_factory();
+  WebBrowser1->Widget().set_name("WebBrowser1");
+  BrowserPane.pack_start(WebBrowser1->Widget(), true, true);
+  WebBrowser1->Widget().show();
+  WebBrowser1->OnCommandStateChange(
+      [this](int command, bool enable) { WebBrowser1CommandStateChange(command, enable); });
+  WebBrowser1->OnProgressChange(
+      [this](int progress, int maximum) { WebBrowser1ProgressChange(progress, maximum); });
+  if (show_introduction_) {
+    Browse([this](Browser& browser) { browser.Navigate(ProgramFolder() + kIntroductionPage); });
   }
 }
 
 void TForm1::on_show() {
   Gtk::Window::on_show();
   FormShow();
+  if (!WebBrowser1) {
+    signal_map_event().connect_notify(
+        [this](GdkEventAny*) {
+          Glib::signal_idle().connect_once([this] {
+            if (!WebBrowser1) AttachBrowser();
+          });
+        },
+        true);
+  }
 }
 
 // Like the tree control of the design, a tree that gets the focus without a selection selects

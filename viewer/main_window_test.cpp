@@ -16,10 +16,12 @@ TEST_F(MainWindowTest, AWholePackageFillsTheWindow) {
   EXPECT_EQ(Pictures(), (std::vector<int>{0, 2, 1, 2, 1, 2, 1}));
   EXPECT_EQ(form.OutlineLines().size(), 7u);
   EXPECT_EQ(form.Dictionary().Term(1), "FILE");
-  EXPECT_EQ(browser_->calls(), std::vector{NavigateTo("data\\shared\\intro.html")});
   EXPECT_TRUE(boxes_.requests().empty());
+  EXPECT_EQ(browser_, nullptr) << "the browser comes once the window is on screen";
 
   Show();
+  ASSERT_TRUE(RunUntil([this] { return browser_ != nullptr; }));
+  EXPECT_EQ(browser_->calls(), std::vector{NavigateTo("data\\shared\\intro.html")});
   int width, height;
   form.get_size(width, height);
   EXPECT_EQ(width, 983);
@@ -109,7 +111,7 @@ TEST_F(MainWindowTest, LoadingFailuresLeaveWhatWasLoadedBefore) {
     c.damage(*this);
     boxes_ = ScriptedMessageBoxes();
     boxes_.QueueAnswer(MessageAnswer::kOk);
-    Open();
+    OpenShown();
     ASSERT_EQ(boxes_.requests().size(), 1u);
     const MessageRequest& box = boxes_.requests()[0];
     std::string error = c.error;
@@ -123,9 +125,8 @@ TEST_F(MainWindowTest, LoadingFailuresLeaveWhatWasLoadedBefore) {
     EXPECT_EQ(box.buttons, MessageButtons::kOk);
     EXPECT_EQ(Title(), c.caption);
     EXPECT_EQ(Pictures(), c.pictures);
-    EXPECT_TRUE(browser_->calls().empty()) << "no first page";
-    Show();
     EXPECT_TRUE(form_->get_visible()) << "the window opens all the same";
+    EXPECT_TRUE(browser_->calls().empty()) << "no first page";
   }
 }
 

@@ -49,7 +49,7 @@ TEST(StartupE2eTest, BothProgramsShowTheirPagesOnTheDemoDisc) {
 
   // A plain link of the start page ("Новости") leads to another page of the shell folder.
   const std::string start_page = ReadBytes(session.Screenshot("shell", shell_window));
-  session.Click(shell_window, 48, 140);
+  session.Click(shell_window, 207, 252);  // in the browser pane of the skinned window
   EXPECT_TRUE(PageChanges(session, shell_window, start_page, "shell-after-click"));
 
   const pid_t viewer = session.Start("start");

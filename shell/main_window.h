@@ -175,7 +175,6 @@ class TForm1 : public Gtk::Window {
 
  protected:
   bool on_delete_event(GdkEventAny* event) override;
-  void on_realize() override;
 
  private:
   void CreateControls();
@@ -207,7 +206,7 @@ class TForm1 : public Gtk::Window {
   OwnStyle find_edit_style_;
   HoverLights hover_;
   std::optional<MouseButton> drag_button_;  // the button that started the drag
-  std::span<const std::uint8_t> region_;    // applied once the window exists on screen
+  std::span<const std::uint8_t> region_;    // the outline in use
   bool startup_failed_ = false;
 };
 

@@ -43,21 +43,15 @@ void TForm1::SetSSVisibility(bool show_screens) {
 }
 
 void TForm1::SetFormRgn(std::span<const std::uint8_t> block) {
-  region_ = block;
-  if (!get_realized()) return;  // applied when the window comes into being
   const RegionData data = ReadRegionData(block);
   if (data.error != RegionError::kNone) return;
+  region_ = block;
   auto shape = Cairo::Region::create();
   for (const RegionRect& rect : data.rects) {
     shape->do_union({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
   }
-  get_window()->shape_combine_region(shape, 0, 0);
-  queue_draw();
-}
-
-void TForm1::on_realize() {
-  Gtk::Window::on_realize();
-  SetFormRgn(region_);
+  // GTK keeps the shape and gives it to the window whenever that exists on the screen.
+  shape_combine_region(shape);
 }
 
 void TForm1::SetLightOn(ImageButton& button) { hover_.SetLightOn(button.Id()); }

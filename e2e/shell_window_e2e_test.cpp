@@ -149,6 +149,32 @@ TEST(ShellWindowE2eTest, DraggingTheBackgroundMovesTheWindow) {
   EXPECT_EQ(after.y - before.y, -32);
 }
 
+TEST(ShellWindowE2eTest, ARightPressOnTheInactiveWindowIsEaten) {
+  E2eSession session;
+  const pid_t shell = session.Start("orvanti");
+  const std::string window = session.WaitForWindow(shell);
+  // The keyboard focus on the desktop: without it the server's focus follows the pointer, and the
+  // shell would be active as soon as the pointer is over it.
+  const std::string root = session.Run({"xdotool", "search", "--maxdepth", "0", "--name", ""});
+  session.Run({"xdotool", "windowfocus", root.substr(0, root.find('\n'))});
+  const Place before = WindowPlace(session, window);
+  PointerTo(session, window, 530, 350);
+  session.Run({"xdotool", "mousedown", "3"});
+  session.Run({"xdotool", "mousemove_relative", "--sync", "--", "5", "5"});
+  session.Run({"xdotool", "mouseup", "3"});
+  std::this_thread::sleep_for(milliseconds(300));
+  const Place after = WindowPlace(session, window);
+  EXPECT_EQ(after.x, before.x);  // the press never started a drag
+  EXPECT_EQ(after.y, before.y);
+
+  // A left press is not eaten: it drags.
+  session.Run({"xdotool", "mousedown", "1"});
+  session.Run({"xdotool", "mousemove_relative", "--sync", "--", "5", "5"});
+  session.Run({"xdotool", "mouseup", "1"});
+  std::this_thread::sleep_for(milliseconds(300));
+  EXPECT_EQ(WindowPlace(session, window).x, before.x + 5);
+}
+
 TEST(ShellWindowE2eTest, AButtonLightsUnderThePointerAndGoesOutAfterIt) {
   E2eSession session;
   const pid_t shell = session.Start("orvanti");

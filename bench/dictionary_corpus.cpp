@@ -53,11 +53,12 @@ class TermMaker {
 
 }  // namespace
 
-DictionaryFiles WriteDictionaryCorpus(const std::filesystem::path& folder) {
+DictionaryFiles WriteDictionaryCorpus(const std::filesystem::path& folder,
+                                      const std::string& shared_start) {
   std::filesystem::create_directories(folder);
   TermMaker maker;
   std::vector<std::string> terms(kEntries);
-  for (std::string& term : terms) term = maker.Next();
+  for (std::string& term : terms) term = shared_start + maker.Next();
   std::sort(terms.begin(), terms.end());
 
   const DictionaryFiles files{folder / "lb.bs", folder / "lb_1.bs"};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace velmora::bench {
 
@@ -11,7 +12,9 @@ struct DictionaryFiles {
   std::filesystem::path names;
 };
 
-// Writes the term and name files into `folder` (created if needed); the same every time.
-DictionaryFiles WriteDictionaryCorpus(const std::filesystem::path& folder);
+// Writes the term and name files into `folder` (created if needed); the same every time. Every
+// term begins with `shared_start` (Windows-1251), so a test can make one query match them all.
+DictionaryFiles WriteDictionaryCorpus(const std::filesystem::path& folder,
+                                      const std::string& shared_start = "");
 
 }  // namespace velmora::bench

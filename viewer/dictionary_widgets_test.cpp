@@ -46,27 +46,26 @@ class TermListModelTest : public WindowTest {
     tables_.LoadColumn(DictionaryTables::Column::kTerm, file);
     fs::remove(file);
 
-    model_ = TermListModel::create(tables_);
     view_.set_fixed_height_mode(true);
     auto* column = Gtk::make_managed<Gtk::TreeViewColumn>();
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
     column->pack_start(renderer_);
     column->add_attribute(renderer_, "text", TermListModel::kTermColumn);
     view_.append_column(*column);
-    view_.set_model(model_);
+    view_.set_model(model_.TreeModel());
     window_.add(view_);
     window_.show_all();
   }
 
   void Fill(const std::string& utf8_query) {
     view_.unset_model();
-    model_->Fill(Utf8ToCp1251(utf8_query));
-    view_.set_model(model_);
+    model_.Fill(Utf8ToCp1251(utf8_query));
+    view_.set_model(model_.TreeModel());
   }
 
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
-    for (const auto& row : model_->children()) {
+    for (const auto& row : model_.TreeModel()->children()) {
       Glib::ustring text;
       row.get_value(TermListModel::kTermColumn, text);
       rows.push_back(text);
@@ -75,7 +74,7 @@ class TermListModelTest : public WindowTest {
   }
 
   DictionaryTables tables_;
-  Glib::RefPtr<TermListModel> model_;
+  TermListModel model_{tables_};
   Gtk::Window window_;
   Gtk::TreeView view_;
   Gtk::CellRendererText renderer_;
@@ -85,7 +84,7 @@ TEST_F(TermListModelTest, RowsFollowTheLookup) {
   EXPECT_TRUE(Rows().empty());
   Fill("ко");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"КОТ", "КОД", "КОДЕКС ЗАКОНОВ И ПРАВИЛ"}));
-  EXPECT_EQ(model_->Items().Entry(1), 1);
+  EXPECT_EQ(model_.Items().Entry(1), 1);
   SettleFrames(view_);
   Gtk::TreeModel::Path path;
   Gtk::TreeViewColumn* column;
@@ -100,7 +99,7 @@ TEST_F(TermListModelTest, RowsFollowTheLookup) {
 }
 
 TEST_F(TermListModelTest, WidestTermInTheListsFont) {
-  EXPECT_EQ(model_->WidestTerm(view_), 0);
+  EXPECT_EQ(model_.WidestTerm(view_), 0);
   Fill("ко");
   const auto width_of = [this](const char* text) {
     int width, height;
@@ -109,9 +108,9 @@ TEST_F(TermListModelTest, WidestTermInTheListsFont) {
   };
   const int widest = width_of("КОДЕКС ЗАКОНОВ И ПРАВИЛ");
   EXPECT_GT(widest, width_of("КОТ"));
-  EXPECT_EQ(model_->WidestTerm(view_), widest);
+  EXPECT_EQ(model_.WidestTerm(view_), widest);
   Fill("кот");
-  EXPECT_EQ(model_->WidestTerm(view_), width_of("КОТ"));
+  EXPECT_EQ(model_.WidestTerm(view_), width_of("КОТ"));
 }
 
 TEST(RichTextBufferTest, FormattingBecomesTags) {

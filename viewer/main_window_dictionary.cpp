@@ -18,10 +18,9 @@ constexpr int kScrollLines = 20;
 }  // namespace
 
 void TForm1::ConnectDictionaryHandlers() {
-  term_list_model_ = TermListModel::create(dictionary_);
   Gtk::TreeViewColumn* column = ListBoxEndB.get_column(0);
   column->add_attribute(*column->get_first_cell(), "text", TermListModel::kTermColumn);
-  ListBoxEndB.set_model(term_list_model_);
+  ListBoxEndB.set_model(term_list_model_.TreeModel());
   AdjustTermListExtent();
   Edit2.signal_changed().connect(sigc::mem_fun(*this, &TForm1::Edit2Change));
   term_selection_changed_ = ListBoxEndB.get_selection()->signal_changed().connect(
@@ -33,19 +32,19 @@ void TForm1::Edit2Change() {
   // selection goes with the old rows, and that is no choice of the user's.
   term_selection_changed_.block();
   ListBoxEndB.unset_model();
-  term_list_model_->Fill(Utf8ToCp1251(Edit2.get_text().raw()));
-  ListBoxEndB.set_model(term_list_model_);
+  term_list_model_.Fill(Utf8ToCp1251(Edit2.get_text().raw()));
+  ListBoxEndB.set_model(term_list_model_.TreeModel());
   term_selection_changed_.unblock();
   AdjustTermListExtent();
 }
 
 void TForm1::AdjustTermListExtent() {
   ListBoxEndB.get_column(0)->set_fixed_width(
-      TermListExtent(term_list_model_->WidestTerm(ListBoxEndB)));
+      TermListExtent(term_list_model_.WidestTerm(ListBoxEndB)));
 }
 
 void TForm1::ListBoxEndBClick() {
-  const TermList& items = term_list_model_->Items();
+  const TermList& items = term_list_model_.Items();
   if (items.Count() == 0) return;
   const Gtk::TreeIter selected = ListBoxEndB.get_selection()->get_selected();
   const int item = selected ? ListBoxEndB.get_model()->get_path(selected)[0] : 0;

@@ -1,5 +1,7 @@
 // The term list's rows for a Gtk::TreeView: a list model of its own over the lookup result, so a
-// refill of 80,000 rows copies no strings and the view asks only for the rows it shows.
+// refill of 80,000 rows copies no strings and the view asks only for the rows it shows. It
+// implements the toolkit's model interface directly: the view calls it once per row on every
+// refill, and each call through the C++ wrappers costs about a microsecond.
 #pragma once
 
 #include <gtkmm.h>
@@ -11,12 +13,18 @@
 
 namespace velmora::viewer {
 
-class TermListModel : public Gtk::TreeModel, public Glib::Object {
+class TermListModel {
  public:
-  static Glib::RefPtr<TermListModel> create(const DictionaryTables& tables);
+  explicit TermListModel(const DictionaryTables& tables);
+  ~TermListModel();
+  TermListModel(const TermListModel&) = delete;
+  TermListModel& operator=(const TermListModel&) = delete;
 
   // The one column: the term as UTF-8 text.
   static constexpr int kTermColumn = 0;
+
+  // What a view shows.
+  const Glib::RefPtr<Gtk::TreeModel>& TreeModel() const { return tree_model_; }
 
   // Runs the lookup for `query` (Windows-1251). Views must be detached from the model while it
   // runs and attached again after: building the rows anew is far cheaper than one signal per row.
@@ -28,32 +36,10 @@ class TermListModel : public Gtk::TreeModel, public Glib::Object {
   // term is measured once.
   int WidestTerm(Gtk::Widget& widget);
 
- protected:
-  explicit TermListModel(const DictionaryTables& tables);
-
-  Gtk::TreeModelFlags get_flags_vfunc() const override;
-  int get_n_columns_vfunc() const override;
-  GType get_column_type_vfunc(int index) const override;
-  void get_value_vfunc(const iterator& iter, int column, Glib::ValueBase& value) const override;
-  bool iter_next_vfunc(const iterator& iter, iterator& iter_next) const override;
-  bool iter_children_vfunc(const iterator& parent, iterator& iter) const override;
-  bool iter_has_child_vfunc(const iterator& iter) const override;
-  int iter_n_children_vfunc(const iterator& iter) const override;
-  int iter_n_root_children_vfunc() const override;
-  bool iter_nth_child_vfunc(const iterator& parent, int n, iterator& iter) const override;
-  bool iter_nth_root_child_vfunc(int n, iterator& iter) const override;
-  bool iter_parent_vfunc(const iterator& child, iterator& iter) const override;
-  Path get_path_vfunc(const iterator& iter) const override;
-  bool get_iter_vfunc(const Path& path, iterator& iter) const override;
-
  private:
-  bool MakeIter(int row, iterator& iter) const;
-  int Row(const iterator& iter) const;
-  bool IsValid(const iterator& iter) const;
-
   TermList items_;
-  int stamp_ = 1;            // changes with every fill, so old iterators fail
   std::vector<int> widths_;  // per entry, -1 until measured
+  Glib::RefPtr<Gtk::TreeModel> tree_model_;
 };
 
 }  // namespace velmora::viewer

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "viewer/content_loader.h"
@@ -69,6 +70,26 @@ void BM_LoadTablesAndTree(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_LoadTablesAndTree)->Unit(benchmark::kMillisecond);
+
+// The outline alone: reading, display texts, tree build and the model.
+void BM_OutlineIntoTree(benchmark::State& state) {
+  const velmora::NativePaths paths(Package());
+  const fs::path file = paths.ToNative(paths.ProgramFolder() + velmora::viewer::kOutlineFile);
+  for (auto _ : state) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> lines = velmora::viewer::SplitOutlineLines(text);
+    std::vector<std::string> display;
+    display.reserve(lines.size());
+    for (const std::string& line : lines) display.push_back(velmora::viewer::DisplayText(line));
+    velmora::viewer::OutlineTree outline = velmora::viewer::BuildOutlineTree(display);
+    velmora::viewer::GivePictures(lines, outline.nodes);
+    velmora::viewer::ContentsTree tree;
+    tree.Fill(outline.nodes);
+    if (tree.rows.size() != kOutlineLines) state.SkipWithError("wrong node count");
+  }
+}
+BENCHMARK(BM_OutlineIntoTree)->Unit(benchmark::kMillisecond);
 
 // Heap held by the loaded tables, in MB (as a counter; the time is of no interest).
 void BM_DictionaryTablesHeap(benchmark::State& state) {

@@ -11,7 +11,7 @@ constexpr char kName[] = "velmora-dialog";
 
 // The design's buttons are 25 pixels high: the theme's padding would make them taller.
 constexpr char kCss[] = R"css(
-#velmora-dialog, #velmora-dialog * { font-family: "MS Sans Serif", sans-serif; font-size: 8pt; }
+#velmora-dialog, #velmora-dialog * { font-family: "MS Sans Serif", "Liberation Sans", sans-serif; font-size: 8pt; }
 #velmora-dialog button { padding: 0 4px; min-height: 0; }
 #velmora-dialog check { min-width: 13px; min-height: 13px; }
 #velmora-dialog checkbutton { padding: 0; }

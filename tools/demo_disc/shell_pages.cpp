@@ -1,5 +1,8 @@
 #include "tools/demo_disc/shell_pages.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace velmora::demo {
 namespace {
 
@@ -92,6 +95,27 @@ const char kLicenseBody[] = R"(<h1>Лицензионное соглашение
 Копирование диска целиком или по частям без разрешения владельца запрещено.</p>
 )";
 
+// A long page: the search's highlight must scroll to a word far below its start.
+std::string HistoryBody() {
+  const auto years = [](std::initializer_list<const char*> years) {
+    std::string text;
+    for (const char* year : years) {
+      text += std::string("<h2>") + year + "</h2>\n";
+      for (int i = 0; i < 4; ++i) {
+        text +=
+            "<p>В этом году серия дисков пополнилась новыми справочниками, программами и\n"
+            "документами. Оболочка диска осталась прежней: она открывается сама и показывает\n"
+            "страницы диска, а поиск находит нужное слово на любой из них.</p>\n";
+      }
+    }
+    return text;
+  };
+  return "<h1>История серии</h1>\n" + years({"1998", "1999", "2000", "2001", "2002", "2003"}) +
+         "<p>Последним вышел сборник игр, и самой любимой стала игра <b>Лабиринт</b>, в которую\n"
+         "играют всей семьёй.</p>\n" +
+         years({"2004", "2005"});
+}
+
 }  // namespace
 
 std::vector<PageText> ShellPages() {
@@ -102,6 +126,7 @@ std::vector<PageText> ShellPages() {
       {"games.htm", Titled("Игры и развлечения", kGamesBody)},
       {"news.htm", Page("<TITLE>Новости</TITLE>", kNewsBody)},
       {"license.htm", Page("", kLicenseBody)},  // a page without a title
+      {"history.htm", Titled("История серии", HistoryBody())},
   };
 }
 

@@ -134,7 +134,7 @@ std::optional<RegistryValue> ParseData(std::string_view data, bool unicode) {
 // A text stored the usual way (one terminating NUL, one line) is written in quotes.
 bool IsPlainText(const RegistryValue& value) {
   const std::string& data = value.data;
-  return value.type == kRegSz && !data.empty() &&
+  return value.type == kRegSz && data.ends_with('\0') &&
          data.find_first_of(std::string_view("\0\r\n", 3)) == data.size() - 1;
 }
 

@@ -74,6 +74,7 @@ TYPED_TEST(RegistryStoreTest, ValuesReadBackWithTheirTypes) {
       {"Two lines", RegistryValue::FromText("one\r\ntwo")},
       {"Empty text", RegistryValue::FromText("")},
       {"Text without NUL", {kRegSz, "bare"}},
+      {"Text ending in a line break without NUL", {kRegSz, "line\n"}},
       {"Expandable", RegistryValue::FromText("%SystemRoot%\\bin", kRegExpandSz)},
       {"Number", RegistryValue::FromDword(0xDEADBEEF)},
       {"Binary", {kRegBinary, std::string("\0\x01\xFF", 3)}},

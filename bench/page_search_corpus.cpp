@@ -61,33 +61,33 @@ std::string Paragraph(Random& random) {
   return text + "\n";
 }
 
-std::string PageUtf8(int number, Random& random) {
-  std::string page = "<html>\n<head>\n<title>Страница " + std::to_string(number) +
-                     "</title>\n</head>\n<body>\n<h1>Раздел " + std::to_string(number) + "</h1>\n";
-  const bool with_word = number % 10 == 7;
-  while (page.size() < kPageBytes) {
-    page += Paragraph(random);
-    if (with_word && page.size() > kPageBytes * 3 / 4) {
-      page += "<p>Здесь стоит слово велмора.</p>\n";
-      page += Paragraph(random);
-      break;
-    }
-  }
-  while (page.size() < kPageBytes) page += Paragraph(random);
-  return page + "</body>\n</html>\n";
-}
-
 std::string WindowsText(const std::string& utf8) {
   std::string crlf;
   for (char c : utf8) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   return Utf8ToCp1251(crlf);
 }
 
+std::string Page(int number, Random& random) {
+  std::string page =
+      WindowsText("<html>\n<head>\n<title>Страница " + std::to_string(number) +
+                  "</title>\n</head>\n<body>\n<h1>Раздел " + std::to_string(number) + "</h1>\n");
+  const bool with_word = number % 10 == 7;
+  bool word_placed = false;
+  while (page.size() < kPageBytes) {
+    page += WindowsText(Paragraph(random));
+    if (with_word && !word_placed && page.size() > kPageBytes * 3 / 4) {
+      page += WindowsText("<p>Здесь стоит слово велмора.</p>\n");
+      word_placed = true;
+    }
+  }
+  return page + WindowsText("</body>\n</html>\n");
+}
+
 }  // namespace
 
 const fs::path& PageSearchCorpus() {
   static const fs::path folder = [] {
-    const fs::path path = fs::temp_directory_path() / "velmora_bench_pages";
+    const fs::path path = fs::temp_directory_path() / "velmora_bench_pages_50k";
     std::error_code error;
     if (fs::exists(path / ("page" + std::to_string(kCorpusPages - 1) + ".htm"), error)) {
       return path;
@@ -96,7 +96,7 @@ const fs::path& PageSearchCorpus() {
     Random random;
     for (int i = 0; i < kCorpusPages; ++i) {
       std::ofstream(path / ("page" + std::to_string(i) + ".htm"), std::ios::binary)
-          << WindowsText(PageUtf8(i, random));
+          << Page(i, random);
     }
     return path;
   }();

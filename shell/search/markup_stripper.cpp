@@ -25,13 +25,20 @@ std::array<uint8_t, 256> MakeLowerTable() {
 
 const std::array<uint8_t, 256> kLower = MakeLowerTable();
 
+// The rarer pairs between 0x80 and 0xBF (Ё ё, Ў ў, Є є, ...) follow no pattern.
+[[gnu::noinline]] Bytes16 FoldByTable(Bytes16 v) {
+  for (int i = 0; i < 16; ++i) v[i] = kLower[v[i]];
+  return v;
+}
+
 template <bool kFold>
-Bytes16 FoldLanes(Bytes16 v) {
+[[gnu::always_inline]] inline Bytes16 FoldLanes(Bytes16 v) {
   if constexpr (kFold) {
+    if (LaneBits((Bytes16)(v - 0x80 < 0x40)) != 0) [[unlikely]] {
+      return FoldByTable(v);
+    }
     const Bytes16 capitals = (Bytes16)((v - 'A' < 26) | (v - 0xC0 < 32));
-    if (LaneBits((Bytes16)(v - 0x80 < 0x40)) == 0) return v + (capitals & 0x20);
-    // The rarer pairs between 0x80 and 0xBF (Ё ё, Ў ў, Є є, ...) follow no pattern.
-    for (int i = 0; i < 16; ++i) v[i] = kLower[v[i]];
+    return v + (capitals & 0x20);
   }
   return v;
 }
@@ -82,13 +89,26 @@ char* MarkupStripper::FeedAs(const char* p, const char* end, char* out) {
         if (p == end) break;
         switch (*p++) {
           case '<':
-            state_ = State::kTag;
+            // Most tags end within the piece: skip them here, without a turn of the loop.
+            p = byte_vectors::FindByte(p, end, '>');
+            if (p < end) {
+              ++p;
+            } else {
+              state_ = State::kTag;
+            }
             break;
           case '&':
             state_ = State::kAmpersand;
             break;
           default:  // a carriage return: the line has ended
-            line_pending_ = skip_line_feed_ = true;
+            // The next line's blank is written once a byte of that line is seen.
+            if (p == end) {
+              line_pending_ = skip_line_feed_ = true;
+            } else if (*p == '\n' && ++p == end) {
+              line_pending_ = true;
+            } else {
+              *out++ = ' ';
+            }
         }
         break;
       case State::kAmpersand:

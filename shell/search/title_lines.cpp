@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -24,20 +25,24 @@ bool TagAt(const char* p, const char* peek_end, std::string_view tag) {
   return true;
 }
 
-// The first line end, or "<" that may begin either tag (a ">" follows 6 or 7 bytes later), in
-// [p, end); end when none. Pages are full of other tags, passed over sixteen bytes at a time.
-const char* NextLineEndOrTag(const char* p, const char* end, const char* peek_end) {
+// The first "<" that may begin either tag (a ">" follows 6 or 7 bytes later) or, when they
+// count, the first line end, in [p, end); end when none. Pages are full of other tags, passed
+// over sixteen bytes at a time.
+const char* NextTagOrLineEnd(const char* p, const char* end, const char* peek_end, bool line_ends) {
   using byte_vectors::Bytes16;
   using byte_vectors::Load;
+  Bytes16 line_end_lanes{};  // all set when line ends count
+  if (line_ends) line_end_lanes = (Bytes16)(line_end_lanes == 0);
   for (; end - p >= 16 && peek_end - p >= 16 + 7; p += 16) {
     const Bytes16 v = Load(p);
-    const Bytes16 events =
-        (Bytes16)((v == '\r') | ((v == '<') & ((Load(p + 6) == '>') | (Load(p + 7) == '>'))));
+    const Bytes16 events = (Bytes16)(((v == '\r') & line_end_lanes) |
+                                     ((v == '<') & ((Load(p + 6) == '>') | (Load(p + 7) == '>'))));
     if (const unsigned bits = byte_vectors::LaneBits(events)) {
       return p + std::countr_zero(bits);
     }
   }
-  return byte_vectors::FindEither(p, end, '\r', '<');
+  return line_ends ? byte_vectors::FindEither(p, end, '\r', '<')
+                   : byte_vectors::FindByte(p, end, '<');
 }
 
 }  // namespace
@@ -47,7 +52,8 @@ void TitleLines::Feed(const char* p, const char* end, const char* peek_end) {
   p += skipped;
   skip_ -= skipped;
   while (p < end) {
-    const char* at = state_ == State::kSeeking   ? NextLineEndOrTag(p, end, peek_end)
+    // While seeking, a line end matters only after a "</title>".
+    const char* at = state_ == State::kSeeking ? NextTagOrLineEnd(p, end, peek_end, closed_before_)
                      : state_ == State::kInTitle ? byte_vectors::FindEither(p, end, '\r', '<')
                                                  : byte_vectors::FindByte(p, end, '\r');
     if (state_ == State::kInTitle) title_.append(p, at);

@@ -34,10 +34,11 @@ const std::array<uint8_t, 256> kLower = MakeLowerTable();
 template <bool kFold>
 [[gnu::always_inline]] inline Bytes16 FoldLanes(Bytes16 v) {
   if constexpr (kFold) {
-    if (LaneBits((Bytes16)(v - 0x80 < 0x40)) != 0) [[unlikely]] {
+    // Masks where they do: 0x80-0xBF and 0xC0-0xDF are bit patterns.
+    if (LaneBits((Bytes16)((v & 0xC0) == 0x80)) != 0) [[unlikely]] {
       return FoldByTable(v);
     }
-    const Bytes16 capitals = (Bytes16)((v - 'A' < 26) | (v - 0xC0 < 32));
+    const Bytes16 capitals = (Bytes16)((v - 'A' < 26) | ((v & 0xE0) == 0xC0));
     return v + (capitals & 0x20);
   }
   return v;

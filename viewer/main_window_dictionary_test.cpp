@@ -44,9 +44,7 @@ class DictionaryTabTest : public testing::Test {
     Write("data/term/bridge.txt",
           "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}{\\b \\'cc\\'ce\\'d1\\'d2} "
           "\\endash  \\'f1\\'ee\\'ee\\'f0\\'f3\\'e6\\'e5\\'ed\\'e8\\'e5.\\par}");
-    form_ = std::make_unique<TForm1>(ViewerServices{NativePaths(folder_), boxes_, screen_, [] {
-                                                      return std::make_unique<RecordingBrowser>();
-                                                    }});
+    form_ = MakeForm();
     form_->PageControl1.set_current_page(1);
     form_->show();
     EXPECT_TRUE(RunUntil([this] { return form_->RichEdit2.get_allocated_width() > 1; }));
@@ -54,6 +52,12 @@ class DictionaryTabTest : public testing::Test {
   ~DictionaryTabTest() override {
     form_.reset();
     fs::remove_all(folder_);
+  }
+
+  std::unique_ptr<TForm1> MakeForm() {
+    return std::make_unique<TForm1>(ViewerServices{NativePaths(folder_), boxes_, screen_, [] {
+                                                     return std::make_unique<RecordingBrowser>();
+                                                   }});
   }
 
   static std::string Unique() {
@@ -140,6 +144,16 @@ TEST_F(DictionaryTabTest, TypingListsTermsAndPagesInTableOrder) {
   EXPECT_EQ(Extent(), TextWidth("КОДЕКС ЗАКОНОВ") + 50);
   Type("ко");
   EXPECT_EQ(Terms(), (std::vector<std::string>{"КОТ", "КОД", "КОДЕКС ЗАКОНОВ"}));
+  // A screen reader reads the rows: the list's cells carry the terms.
+  AtkObject* list = gtk_widget_get_accessible(GTK_WIDGET(form_->ListBoxEndB.gobj()));
+  ASSERT_TRUE(ATK_IS_TABLE(list));
+  EXPECT_EQ(atk_table_get_n_rows(ATK_TABLE(list)), 3);
+  AtkObject* cell = atk_table_ref_at(ATK_TABLE(list), 2, 0);
+  ASSERT_TRUE(ATK_IS_TEXT(cell));
+  gchar* text = atk_text_get_text(ATK_TEXT(cell), 0, -1);
+  EXPECT_STREQ(text, "КОДЕКС ЗАКОНОВ");
+  g_free(text);
+  g_object_unref(cell);
   Type("КОД ");  // blanks count
   EXPECT_TRUE(Terms().empty());
   Type("");
@@ -189,6 +203,16 @@ TEST_F(DictionaryTabTest, TermBelowLine20ScrollsTwentyLines) {
   ASSERT_TRUE(RunUntil([this] { return Scroll() == 0; }));
   RunUntil([] { return false; }, std::chrono::milliseconds(300));  // nothing scrolls later
   EXPECT_EQ(Scroll(), 0);
+}
+
+TEST_F(DictionaryTabTest, LinesAreCountedOnceTheExplanationHasItsSize) {
+  form_ = MakeForm();  // not shown yet: the explanation box has no size
+  Type("линия");
+  Choose(1);  // on display line 25
+  EXPECT_EQ(Selected(), "линия двадцать пять");
+  form_->PageControl1.set_current_page(1);
+  form_->show();
+  EXPECT_TRUE(RunUntil([this] { return TopDisplayLine(form_->RichEdit2) == 20; }));
 }
 
 TEST_F(DictionaryTabTest, ArrowKeysChooseAndTheFocusStaysInTheList) {

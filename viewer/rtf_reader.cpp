@@ -111,8 +111,7 @@ bool IsSkippedDestination(std::string_view word) {
                                                 "datastore",
                                                 "latentstyles",
                                                 "colorschememapping",
-                                                "nonshppict",
-                                                "private"};
+                                                "nonshppict"};
   return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
 }
 

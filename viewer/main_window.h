@@ -116,6 +116,7 @@ class TForm1 : public Gtk::Window {
   void FormCreate();
   void FormShow();
   void on_show() override;
+  bool on_map_event(GdkEventAny* event) override;
   void LoadContent();
   void AttachBrowser();
 
@@ -139,8 +140,9 @@ class TForm1 : public Gtk::Window {
   std::vector<std::string> outline_lines_;
   std::vector<OutlineNode> nodes_;
   ContentsTree contents_;
-  bool show_introduction_ = false;  // the loading went through: the first page may follow
-  bool double_click_ = false;       // the button press being released was a double-click
+  bool show_introduction_ = false;   // the loading went through: the first page may follow
+  sigc::connection attach_browser_;  // pending from the window's map until the next idle
+  bool double_click_ = false;        // the button press being released was a double-click
 
   // Dictionary helpers (main_window_dictionary.cpp).
   void ScrollToFoundTerm();

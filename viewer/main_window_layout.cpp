@@ -85,7 +85,7 @@ TForm1::TForm1(ViewerServices services)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { attach_browser_.disconnect(); }
 
 void TForm1::BuildLayout() {
   Splitter1.set_name("Splitter1");

@@ -48,15 +48,17 @@ void TForm1::AttachBrowser() {
 void TForm1::on_show() {
   Gtk::Window::on_show();
   FormShow();
-  if (!WebBrowser1) {
-    signal_map_event().connect_notify(
-        [this](GdkEventAny*) {
-          Glib::signal_idle().connect_once([this] {
-            if (!WebBrowser1) AttachBrowser();
-          });
-        },
-        true);
+}
+
+// The server has mapped the window; its first frame is drawn before the idle comes.
+bool TForm1::on_map_event(GdkEventAny* event) {
+  if (!WebBrowser1 && !attach_browser_.connected()) {
+    attach_browser_ = Glib::signal_idle().connect([this] {
+      AttachBrowser();
+      return false;
+    });
   }
+  return Gtk::Window::on_map_event(event);
 }
 
 // Like the tree control of the design, a tree that gets the focus without a selection selects

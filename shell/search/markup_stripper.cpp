@@ -68,11 +68,93 @@ const char* CopyText(const char* p, const char* end, char*& out) {
   return end;
 }
 
+// Sixty-four bytes as one bit each, bit i for byte i.
+struct Block {
+  uint64_t Where(char c) const {
+    uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+      bits |= static_cast<uint64_t>(LaneBits((Bytes16)(lanes[i] == static_cast<uint8_t>(c))))
+              << (16 * i);
+    }
+    return bits;
+  }
+  Bytes16 lanes[4];
+};
+
+// The bytes from each opener to the closer after it, both included; a run still open at the end
+// sets carry, which also opens the next block's first run. Openers inside a run change nothing.
+uint64_t Runs(uint64_t openers, uint64_t closers, bool& carry) {
+  const uint64_t open = ~closers;
+  uint64_t sum;
+  const bool over1 = __builtin_add_overflow(open, openers, &sum);
+  const bool over2 = __builtin_add_overflow(sum, static_cast<uint64_t>(carry), &sum);
+  carry = over1 || over2;
+  return ((sum ^ open) | openers);
+}
+
 }  // namespace
+
+// Whole blocks of joined lines at once: tags, references and line ends found as bit masks, the
+// kept bytes copied run by run. Stops where a tag and a reference overlap (their order then
+// decides, which the byte-wise path follows) and where fewer than 66 bytes are left, so that a
+// line end always has the next line's first byte behind it.
+template <bool kFold>
+const char* MarkupStripper::FeedBlocks(const char* p, const char* end, char*& out,
+                                       const char*& no_blocks_before) {
+  constexpr int kSize = 64;
+  bool in_tag = state_ == State::kTag;
+  bool in_reference = state_ == State::kReference;
+  bool line_feed_skipped = false;  // the block before ended in a line end of the text
+  for (; end - p >= kSize + 2; p += kSize) {
+    Block block;
+    for (int i = 0; i < 4; ++i) block.lanes[i] = Load(p + 16 * i);
+    const uint64_t line_ends = block.Where('\r');
+    const uint64_t references =
+        block.Where('&') & ((block.Where('#') >> 1) | (uint64_t{p[kSize] == '#'} << 63));
+    bool tag_carry = in_tag, reference_carry = in_reference;
+    const uint64_t tags = Runs(block.Where('<'), block.Where('>'), tag_carry);
+    const uint64_t refs = Runs(references, block.Where(';'), reference_carry);
+    if (tags & refs) {
+      no_blocks_before = p + kSize;
+      break;
+    }
+    const uint64_t markup = tags | refs;
+    const uint64_t text_line_ends = line_ends & ~markup;
+    const uint64_t line_feeds = block.Where('\n') & ((text_line_ends << 1) | line_feed_skipped);
+    uint64_t keep = ~(markup | line_feeds);
+
+    alignas(16) char text[2 * kSize];
+    for (int i = 0; i < 4; ++i) {
+      Bytes16 v = FoldLanes<kFold>(block.lanes[i]);
+      v = (Bytes16)((v == '\r') & ' ') | (Bytes16)((v != '\r') & v);
+      std::memcpy(text + 16 * i, &v, 16);
+    }
+    while (keep != 0) {
+      const int start = std::countr_zero(keep);
+      const uint64_t rest = ~(keep >> start);
+      const int length = rest == 0 ? kSize - start : std::countr_zero(rest);
+      std::memcpy(out, text + start, kSize);
+      out += length;
+      keep = start + length >= kSize ? 0 : keep & (~uint64_t{0} << (start + length));
+    }
+    in_tag = tag_carry;
+    in_reference = reference_carry;
+    line_feed_skipped = (text_line_ends >> 63) != 0;
+  }
+  if (line_feed_skipped && *p == '\n') ++p;
+  state_ = in_tag ? State::kTag : in_reference ? State::kReference : State::kText;
+  return p;
+}
 
 template <bool kFold, bool kJoin>
 char* MarkupStripper::FeedAs(const char* p, const char* end, char* out) {
+  const char* no_blocks_before = p;  // a block FeedBlocks left to the byte-wise path
   while (p < end) {
+    if (kJoin && !line_pending_ && state_ != State::kAmpersand && p >= no_blocks_before &&
+        end - p >= 66) {
+      p = FeedBlocks<kFold>(p, end, out, no_blocks_before);
+      if (p == end) break;
+    }
     switch (state_) {
       case State::kText:
         if (kJoin && line_pending_) {

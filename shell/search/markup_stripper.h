@@ -22,8 +22,8 @@ class MarkupStripper {
   };
 
   // Room Feed needs in out beyond the bytes it is given: a blank or an "&" held back from the
-  // piece before, and whole blocks of sixteen bytes written at once.
-  static constexpr size_t kOutSlack = 16;
+  // piece before, and whole blocks of bytes written at once.
+  static constexpr size_t kOutSlack = 64;
 
   explicit MarkupStripper(Options options) : options_(options), line_pending_(options.join_lines) {}
 
@@ -39,6 +39,8 @@ class MarkupStripper {
 
   template <bool kFold, bool kJoin>
   char* FeedAs(const char* begin, const char* end, char* out);
+  template <bool kFold>
+  const char* FeedBlocks(const char* p, const char* end, char*& out, const char*& no_blocks_before);
 
   Options options_;
   State state_ = State::kText;

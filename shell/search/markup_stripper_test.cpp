@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 
 namespace velmora {
@@ -51,6 +53,51 @@ TEST(MarkupStripperTest, PiecesAndFoldingAgreeWithTheWholeText) {
       out.resize(end - out.data());
       ASSERT_EQ(out, expected) << "fold " << fold << ", split at " << split;
     }
+  }
+}
+
+// The page search strips joined lines in whole blocks where it can: against the plain reading
+// (lines by the text-line rule, each after one blank, folded, then stripped) on random texts
+// full of markup, line ends and capitals, fed in random pieces.
+TEST(MarkupStripperTest, JoinedLinesAgreeWithThePlainReading) {
+  const std::string alphabet = Utf8ToCp1251("<<>>&&##;;\r\r\n\nxyzAZЁёЯя  ");
+  unsigned seed = 7;
+  const auto next = [&seed](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const unsigned length = next(700);
+    // Stretches of plain text between the markup, as pages have them.
+    while (text.size() < length) {
+      if (next(3) == 0) {
+        text += std::string(next(80), "abcdEFGH"[next(8)]);
+      } else {
+        text += alphabet[next(alphabet.size())];
+      }
+    }
+    std::string joined;
+    for (size_t i = 0; i < text.size();) {
+      const size_t cr = std::min(text.find('\r', i), text.size());
+      joined += ' ' + text.substr(i, cr - i);
+      i = cr + 1;
+      if (i < text.size() && text[i] == '\n') ++i;
+    }
+    const bool fold = round % 2 == 0;
+    const std::string expected = fold ? LocaleLower(StripMarkup(joined)) : StripMarkup(joined);
+
+    MarkupStripper stripper({.fold_case = fold, .join_lines = true});
+    std::string out(text.size() + 2 * MarkupStripper::kOutSlack, '\0');
+    char* end = out.data();
+    for (size_t at = 0; at < text.size();) {
+      const size_t piece = std::min<size_t>(text.size() - at, 1 + next(300));
+      end = stripper.Feed(text.data() + at, text.data() + at + piece, end);
+      at += piece;
+    }
+    end = stripper.Finish(end);
+    out.resize(end - out.data());
+    ASSERT_EQ(out, expected) << "round " << round << ": " << Cp1251ToUtf8(text);
   }
 }
 

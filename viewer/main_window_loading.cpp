@@ -62,8 +62,10 @@ bool TForm1::on_map_event(GdkEventAny* event) {
 }
 
 // Like the tree control of the design, a tree that gets the focus without a selection selects
-// its first node (opening nothing).
+// its first node (opening nothing). The window starts on the contents tab; should another be
+// showing, focusing the tree would switch tabs behind the user's back.
 void TForm1::FormShow() {
+  if (PageControl1.get_current_page() != PageControl1.page_num(TabSheet1)) return;
   TreeView1.grab_focus();
   if (!nodes_.empty() && SelectedNode() < 0) TreeView1.set_cursor(Gtk::TreePath("0"));
 }

@@ -171,8 +171,6 @@ class TForm1 : public Gtk::Window {
   TForm2* Form2 = nullptr;  // the options dialog, once attached
   TForm3* Form3 = nullptr;  // the results dialog, once attached
 
-  ShellServices& Services() { return services_; }
-
  protected:
   bool on_delete_event(GdkEventAny* event) override;
 

@@ -14,7 +14,7 @@ namespace {
 
 using Calls = std::vector<BrowserCall>;
 
-class MainWindowTest : public testing::Test {
+class ShellWindowTest : public testing::Test {
  protected:
   void SetUp() override { PrepareWindowTests(); }
 
@@ -48,7 +48,7 @@ GdkEventMotion Motion(double x, double y, double x_root, double y_root) {
   return event;
 }
 
-TEST_F(MainWindowTest, StartsFromTheSettingsOfTheDisc) {
+TEST_F(ShellWindowTest, StartsFromTheSettingsOfTheDisc) {
   disc_.registry.WriteValue(RegistryRoot::kCurrentUser, "Software\\Velmora", "FindCaseSens",
                             RegistryValue::FromDword(1));
   TForm1& form = disc_.CreateForm();
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, StartsFromTheSettingsOfTheDisc) {
   EXPECT_TRUE(disc_.message_boxes.requests().empty());
 }
 
-TEST_F(MainWindowTest, WithoutSettingsFileTheWindowKeepsItsDesign) {
+TEST_F(ShellWindowTest, WithoutSettingsFileTheWindowKeepsItsDesign) {
   disc_.RemoveFile("Orvanti/Orvanti.ini");
   disc_.RemoveFile("disk.id");
   TForm1& form = disc_.CreateForm();
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, WithoutSettingsFileTheWindowKeepsItsDesign) {
   EXPECT_EQ(disc_.browser->calls().size(), 1u);
 }
 
-TEST_F(MainWindowTest, CatalogHtmlIsRelativeToTheProgramFolder) {
+TEST_F(ShellWindowTest, CatalogHtmlIsRelativeToTheProgramFolder) {
   disc_.WriteFile("Orvanti/Orvanti.ini", "[Options]\r\nCatalogHTML=\\Docs\\readme.txt\r\n");
   TForm1& form = disc_.CreateForm();
   form.CatalogImgClick();
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, CatalogHtmlIsRelativeToTheProgramFolder) {
             (std::vector<std::string>{disc_.Folder() + "Docs\\readme.txt"}));
 }
 
-TEST_F(MainWindowTest, AButtonBitmapThatCannotBeReadEndsTheStartUpSilently) {
+TEST_F(ShellWindowTest, AButtonBitmapThatCannotBeReadEndsTheStartUpSilently) {
   const std::string whole = [&] {
     std::ifstream in(disc_.Disc() / "Orvanti/back.bmp", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, AButtonBitmapThatCannotBeReadEndsTheStartUpSilently) {
   }
 }
 
-TEST_F(MainWindowTest, AMissingScreenshotLeavesItsPlaceEmpty) {
+TEST_F(ShellWindowTest, AMissingScreenshotLeavesItsPlaceEmpty) {
   disc_.RemoveFile("Orvanti/screen2.bmp");
   TForm1& form = disc_.CreateForm();
   EXPECT_FALSE(form.StartupFailed());
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, AMissingScreenshotLeavesItsPlaceEmpty) {
   EXPECT_EQ(disc_.browser->calls().size(), 1u);
 }
 
-TEST_F(MainWindowTest, BothLayoutsPlaceThePaneItsFrameAndTheHistoryButtons) {
+TEST_F(ShellWindowTest, BothLayoutsPlaceThePaneItsFrameAndTheHistoryButtons) {
   const struct {
     const char* settings;
     Gdk::Rectangle pane, frame;
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, BothLayoutsPlaceThePaneItsFrameAndTheHistoryButtons) {
   }
 }
 
-TEST_F(MainWindowTest, OneButtonIsLitAtATimeAndTheTimerPutsItOut) {
+TEST_F(ShellWindowTest, OneButtonIsLitAtATimeAndTheTimerPutsItOut) {
   TForm1& form = disc_.CreateForm();
   Show(form);
   form.ButtonImageMouseMove(form.GamesImg);
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, OneButtonIsLitAtATimeAndTheTimerPutsItOut) {
   EXPECT_EQ(form.HelpImg.Picture(), form.ButtonBitmaps[12]);
 }
 
-TEST_F(MainWindowTest, DraggingTheBackgroundMovesTheWindowWithThePointer) {
+TEST_F(ShellWindowTest, DraggingTheBackgroundMovesTheWindowWithThePointer) {
   TForm1& form = disc_.CreateForm();
   Show(form);
   form.move(100, 100);
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, DraggingTheBackgroundMovesTheWindowWithThePointer) {
   EXPECT_EQ(form.Drag.DragX, -100);
 }
 
-TEST_F(MainWindowTest, ARightPressOnTheInactiveWindowIsEaten) {
+TEST_F(ShellWindowTest, ARightPressOnTheInactiveWindowIsEaten) {
   TForm1& form = disc_.CreateForm();
   Show(form);
   ASSERT_FALSE(form.is_active());  // no window manager gives it the focus
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, ARightPressOnTheInactiveWindowIsEaten) {
   EXPECT_FALSE(form.EatsPress(left));
 }
 
-TEST_F(MainWindowTest, ClosingSavesTheSearchOptionAsANumber) {
+TEST_F(ShellWindowTest, ClosingSavesTheSearchOptionAsANumber) {
   disc_.registry.WriteValue(RegistryRoot::kCurrentUser, "Software\\Velmora", "FindCaseSens",
                             RegistryValue::FromText("1"));
   TForm1& form = disc_.CreateForm();
@@ -337,7 +337,7 @@ TEST_F(MainWindowTest, ClosingSavesTheSearchOptionAsANumber) {
   EXPECT_TRUE(RunUntil([&] { return !form.get_visible(); }));
 }
 
-TEST_F(MainWindowTest, PagesOpenOnlyWhenTheirFileExists) {
+TEST_F(ShellWindowTest, PagesOpenOnlyWhenTheirFileExists) {
   TForm1& form = disc_.CreateForm();
   RecordingBrowser& browser = *disc_.browser;
   browser.ClearCalls();
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, PagesOpenOnlyWhenTheirFileExists) {
   EXPECT_EQ(box.buttons, MessageButtons::kOk);
 }
 
-TEST_F(MainWindowTest, PictureButtonsHaveNamesForScreenReaders) {
+TEST_F(ShellWindowTest, PictureButtonsHaveNamesForScreenReaders) {
   TForm1& form = disc_.CreateForm();
   std::vector<std::string> names;
   for (int id = 0; id < kImageButtonCount; ++id) {

@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/file_registry_store.h"
@@ -40,8 +44,30 @@ void RegisterPrerequisites() {
                       RegistryValue::FromText("6.0.2900.2180"));
 }
 
-// Milliseconds from spawning the viewer to the first window it maps.
-double TimeOneStart(Display* display, const fs::path& disc) {
+struct StartTimes {
+  double wall_ms;
+  double cpu_ms;  // the viewer's own processor time until then: what a busy machine cannot hide
+};
+
+// Processor time (user and system) a running process has used so far.
+double CpuMilliseconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) {
+      system = std::stoull(field);
+      break;
+    }
+  }
+  return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// From spawning the viewer to the first window it maps.
+StartTimes TimeOneStart(Display* display, const fs::path& disc) {
   const std::string program = (disc / "start").string();
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   posix_spawn_file_actions_t actions;
@@ -60,9 +86,10 @@ double TimeOneStart(Display* display, const fs::path& disc) {
     XNextEvent(display, &event);
   } while (event.type != MapNotify);
   const auto mapped = Clock::now();
+  const double cpu = CpuMilliseconds(child);
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
-  return std::chrono::duration<double, std::milli>(mapped - start).count();
+  return {std::chrono::duration<double, std::milli>(mapped - start).count(), cpu};
 }
 
 }  // namespace
@@ -81,11 +108,18 @@ int main() {
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   TimeOneStart(display, root / "disc");  // warms the file cache
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) times.push_back(TimeOneStart(display, root / "disc"));
-  std::sort(times.begin(), times.end());
-  std::printf("viewer start to window mapped: median %.0f ms, slowest %.0f ms (%d starts)\n",
-              times[kRuns / 2], times.back(), kRuns);
+  std::vector<double> wall, cpu;
+  for (int run = 0; run < kRuns; ++run) {
+    const StartTimes times = TimeOneStart(display, root / "disc");
+    wall.push_back(times.wall_ms);
+    cpu.push_back(times.cpu_ms);
+  }
+  std::sort(wall.begin(), wall.end());
+  std::sort(cpu.begin(), cpu.end());
+  std::printf(
+      "viewer start to window mapped: median %.0f ms, slowest %.0f ms; processor time until "
+      "then: median %.0f ms (%d starts)\n",
+      wall[kRuns / 2], wall.back(), cpu[kRuns / 2], kRuns);
   XCloseDisplay(display);
   fs::remove_all(root);
   return 0;

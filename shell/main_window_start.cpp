@@ -84,7 +84,8 @@ void TForm1::ApplyCaptions(const ShellSettings& settings) {
       {&HelpLabel, &settings.Labels.Help},
   };
   for (const auto& [label, caption] : captions) label->SetCaption(*caption);
-  // The five buttons beside captions are named after them.
+  // The five buttons beside captions, and the find box, are named after them.
+  FindEdit.get_accessible()->set_name(Cp1251ToUtf8(settings.Labels.Find));
   FindImg.SetAccessibleName(Cp1251ToUtf8(settings.Labels.Find));
   GamesImg.SetAccessibleName(Cp1251ToUtf8(settings.Labels.Games));
   CatalogImg.SetAccessibleName(Cp1251ToUtf8(settings.Labels.Catalog));

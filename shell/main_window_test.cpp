@@ -384,6 +384,7 @@ TEST_F(ShellWindowTest, PictureButtonsHaveNamesForScreenReaders) {
     EXPECT_FALSE(button.get_can_focus());
   }
   EXPECT_EQ(names[static_cast<int>(ImageButtonId::kFind)], "ПОИСК");  // named after its caption
+  EXPECT_EQ(form.FindEdit.get_accessible()->get_name(), "ПОИСК");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
 }

@@ -8,20 +8,44 @@ namespace velmora::viewer {
 
 void ContentsTree::Fill(const std::vector<OutlineNode>& nodes) {
   store->clear();
-  rows.clear();
-  rows.reserve(nodes.size());
+  rows.assign(nodes.size(), Gtk::TreeIter());
+
+  // The children of each node (slot n for the top level) as lists in line order.
+  const int count = static_cast<int>(nodes.size());
+  std::vector<int> first_child(count + 1, -1);
+  std::vector<int> next_sibling(count, -1);
+  for (int i = count - 1; i >= 0; --i) {
+    int& first = first_child[nodes[i].parent < 0 ? count : nodes[i].parent];
+    next_sibling[i] = first;
+    first = i;
+  }
+
+  // A tree store appends after walking its siblings and finds a new row's path by counting the
+  // siblings before the row and before each of its ancestors. Rows are therefore put in front of
+  // their siblings, last sibling first and every row before its children: each insertion meets
+  // only first rows, whatever the number of siblings.
+  std::vector<int> pending;
+  for (int child = first_child[count]; child >= 0; child = next_sibling[child]) {
+    pending.push_back(child);
+  }
   GtkTreeStore* raw = store->gobj();
   const int text = columns.text.index();
   const int picture = columns.picture.index();
   const int index = columns.index.index();
-  for (const OutlineNode& node : nodes) {
+  while (!pending.empty()) {
+    const int i = pending.back();
+    pending.pop_back();
+    const OutlineNode& node = nodes[i];
     // One insertion with all values: a row set column by column costs a signal per column.
     GtkTreeIter row;
     const GtkTreeIter* parent = node.parent < 0 ? nullptr : rows[node.parent].gobj();
-    gtk_tree_store_insert_with_values(raw, &row, const_cast<GtkTreeIter*>(parent), -1, text,
-                                      Cp1251ToUtf8(node.text).c_str(), picture, node.picture,
-                                      index, static_cast<int>(rows.size()), -1);
-    rows.emplace_back(GTK_TREE_MODEL(raw), &row);
+    gtk_tree_store_insert_with_values(raw, &row, const_cast<GtkTreeIter*>(parent), 0, text,
+                                      Cp1251ToUtf8(node.text).c_str(), picture, node.picture, index,
+                                      i, -1);
+    rows[i] = Gtk::TreeIter(GTK_TREE_MODEL(raw), &row);
+    for (int child = first_child[i]; child >= 0; child = next_sibling[child]) {
+      pending.push_back(child);
+    }
   }
 }
 

@@ -22,6 +22,9 @@ void DictionaryTables::LoadColumn(Column column, const std::filesystem::path& fi
   } reindex{*this, column};
 
   TextLineReader reader(file);
+  // Room for every entry at once: a growing table would copy itself and touch fresh memory at each
+  // step, and pages past the last line read are never touched.
+  cells.reserve(kEntryCount);
   std::string line;
   // Nothing past the last entry is kept, so the rest of an oversized file is never read.
   while (cells.size() < kEntryCount && reader.Next(line)) cells.push_back(std::move(line));

@@ -141,5 +141,41 @@ TEST_F(DictionaryTablesTest, ZeroBytesAndLongQueries) {
   for (const auto& c : cases) EXPECT_EQ(Lookup(c.query), c.entries) << c.query.size();
 }
 
+// Terms tied on their first four, eight or more bytes, in no order in the table.
+TEST_F(DictionaryTablesTest, TiedStartsStillOrderByTheWholeTerm) {
+  const std::string terms[] = {
+      "ABCDEFGHIJKLMNOQ",
+      "ABCDEFGHIJKLMNOP",
+      "ABCDEFGHIJKL",
+      "ABCDEFGH",
+      "ABCDEFGHIJKLMNOP",
+      "ABCDX",
+      "ABCD",
+      "ABCDEFGHIJKLMNOPQ",
+      std::string("ABCDEFGH\0", 9),
+      "ABCDEFGHIJKLMNOA",
+      "ABCDEFGHIJKLMNOPA",
+  };
+  std::string bytes;
+  for (const std::string& term : terms) bytes += term + "\r\n";
+  tables_.LoadColumn(Column::kTerm, Write("lb.bs", bytes));
+  const struct {
+    std::string query;
+    std::vector<int> entries;
+  } cases[] = {
+      {"ABCD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"ABCDE", {0, 1, 2, 3, 4, 7, 8, 9, 10}},
+      {"ABCDX", {5}},
+      {"ABCDEFGH", {0, 1, 2, 3, 4, 7, 8, 9, 10}},
+      {std::string("ABCDEFGH\0", 9), {8}},
+      {"ABCDEFGHIJKL", {0, 1, 2, 4, 7, 9, 10}},
+      {"ABCDEFGHIJKLMNO", {0, 1, 4, 7, 9, 10}},
+      {"ABCDEFGHIJKLMNOP", {1, 4, 7, 10}},
+      {"ABCDEFGHIJKLMNOPQ", {7}},
+      {"ABCDEFGHIJKLMNOQ", {0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lookup(c.query), c.entries) << c.query;
+}
+
 }  // namespace
 }  // namespace velmora::viewer

@@ -59,6 +59,21 @@ TEST_F(ContentsTest, TheTitleSearchGoesDownFromTheSelectionToTheEnd) {
   EXPECT_EQ(boxes_.requests().size(), 3u) << "an empty query matches nothing";
 }
 
+TEST_F(ContentsTest, TheTreeHoldsTheOutlineInLineOrder) {
+  TForm1& form = Open();
+  std::vector<std::string> rows;
+  form.ContentsModel()->foreach ([&](const Gtk::TreePath& path, const Gtk::TreeIter& row) {
+    const int index = (*row)[form.ContentsColumnsOf().index];
+    const Glib::ustring text = (*row)[form.ContentsColumnsOf().text];
+    rows.push_back(path.to_string() + " " + std::to_string(index) + " " + text.raw());
+    return false;
+  });
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"0 0 Справочник", "0:0 1 Компьютер", "0:0:0 2 Устройство ",
+                                      "0:0:1 3 Носители", "0:0:1:0 4 Компакт-диски ", "0:1 5 Сети",
+                                      "0:1:0 6 Локальные СЕТИ "}));
+}
+
 TEST_F(ContentsTest, AnEmptyTreeIgnoresClicksAndSearches) {
   Write("data/shared/index.cfg", "");
   TForm1& form = OpenShown();

@@ -12,7 +12,7 @@ namespace velmora::viewer {
 
 class TermPrefixIndex {
  public:
-  // Indexes `terms`; their positions are the entries that FindPrefix reports.
+  // Indexes `terms` (fewer than 2^29); their positions are the entries that FindPrefix reports.
   void Build(const std::vector<std::string>& terms);
 
   // Every position of `terms` (the ones given to Build) whose term begins byte for byte with
@@ -23,17 +23,16 @@ class TermPrefixIndex {
 
  private:
   struct Range {
-    size_t begin;
-    size_t end;
+    std::vector<uint64_t>::const_iterator begin;
+    std::vector<uint64_t>::const_iterator end;
   };
   Range PrefixRange(const std::vector<std::string>& terms, std::string_view prefix) const;
   void EmitInTableOrder(Range range, size_t entry_count, std::vector<int>& entries) const;
 
-  // Positions of the non-empty terms, sorted by term.
-  std::vector<uint32_t> sorted_;
-  // The first four bytes of each sorted term, big-endian and zero-padded, so most of the binary
-  // search compares integers instead of following pointers into the strings.
-  std::vector<uint32_t> heads_;
+  // One key per non-empty term, sorted by term: the first four bytes of the term, big-endian and
+  // zero-padded, then its length up to five, then its position. Most of the sorting and of the
+  // binary search compares these integers instead of following pointers into the strings.
+  std::vector<uint64_t> keys_;
 };
 
 }  // namespace velmora::viewer

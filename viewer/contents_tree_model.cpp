@@ -25,13 +25,18 @@ void ContentsTree::Fill(const std::vector<OutlineNode>& nodes) {
   // their siblings, last sibling first and every row before its children: each insertion meets
   // only first rows, whatever the number of siblings.
   std::vector<int> pending;
-  for (int child = first_child[count]; child >= 0; child = next_sibling[child]) {
-    pending.push_back(child);
-  }
+  auto push_children = [&](int slot) {
+    for (int child = first_child[slot]; child >= 0; child = next_sibling[child]) {
+      pending.push_back(child);
+    }
+  };
+  push_children(count);
   GtkTreeStore* raw = store->gobj();
   const int text = columns.text.index();
   const int picture = columns.picture.index();
   const int index = columns.index.index();
+  // Wrapped once: wrapping each row anew would look the model's wrapper up again.
+  Gtk::TreeIter wrapped;
   while (!pending.empty()) {
     const int i = pending.back();
     pending.pop_back();
@@ -42,10 +47,10 @@ void ContentsTree::Fill(const std::vector<OutlineNode>& nodes) {
     gtk_tree_store_insert_with_values(raw, &row, const_cast<GtkTreeIter*>(parent), 0, text,
                                       Cp1251ToUtf8(node.text).c_str(), picture, node.picture, index,
                                       i, -1);
-    rows[i] = Gtk::TreeIter(GTK_TREE_MODEL(raw), &row);
-    for (int child = first_child[i]; child >= 0; child = next_sibling[child]) {
-      pending.push_back(child);
-    }
+    if (!wrapped) wrapped = Gtk::TreeIter(GTK_TREE_MODEL(raw), &row);
+    *wrapped.gobj() = row;
+    rows[i] = wrapped;
+    push_children(i);
   }
 }
 

@@ -26,8 +26,9 @@ void DictionaryTables::LoadColumn(Column column, const std::filesystem::path& fi
   // step, and pages past the last line read are never touched.
   cells.reserve(kEntryCount);
   std::string line;
-  // Nothing past the last entry is kept, so the rest of an oversized file is never read.
-  while (cells.size() < kEntryCount && reader.Next(line)) cells.push_back(std::move(line));
+  // Nothing past the last entry is kept, so the rest of an oversized file is never read. Each cell
+  // is a copy, as long as its line, while `line` keeps its room for the next one.
+  while (cells.size() < kEntryCount && reader.Next(line)) cells.push_back(line);
   cells.shrink_to_fit();
 }
 

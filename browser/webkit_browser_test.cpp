@@ -137,13 +137,17 @@ TEST_F(WebkitBrowserTest, ALinkCommandWithADriveLetterArrivesAsWrittenAndCanBeCa
 }
 
 TEST_F(WebkitBrowserTest, ALinkOnAPageOutsideTheProgramFolderIsNotTheProgramsOwn) {
-  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path();
+  // A folder of its own: the checkout itself may lie below the temporary folder.
+  const std::filesystem::path elsewhere =
+      std::filesystem::temp_directory_path() / ("velmora-elsewhere-" + std::to_string(getpid()));
+  std::filesystem::create_directories(elsewhere);
   PlaceBrowser(NativePaths(elsewhere));
   ASSERT_TRUE(Open("link_command.htm"));  // the test data folder, outside the program's
   ASSERT_TRUE(RunUntil([&] { return navigations_.size() == 2; }));
   EXPECT_THAT(navigations_[1], testing::HasSubstr("$$"));
   // The program's own request is its own wherever it leads; the page's link is not.
   EXPECT_THAT(from_own_pages_, ElementsAre(true, false));
+  std::filesystem::remove(elsewhere);
 }
 
 // Answers one HTTP request on the loopback with a redirect to `location`.

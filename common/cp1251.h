@@ -14,6 +14,9 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 // Characters without a Windows-1251 byte, and bytes that are not valid UTF-8, become "?".
 std::string Utf8ToCp1251(std::string_view utf8);
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Only A-Z and a-z change.
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view text);

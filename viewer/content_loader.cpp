@@ -1,11 +1,11 @@
 #include "viewer/content_loader.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "common/file_bytes.h"
 #include "common/profile.h"
+#include "viewer/viewer_texts.h"
 
 namespace velmora::viewer {
 namespace {
@@ -26,7 +26,7 @@ std::optional<std::string> LoadColumn(const NativePaths& paths, DictionaryTables
 std::optional<std::string> ReadOutline(const NativePaths& paths, const std::string& file,
                                        std::vector<std::string>& lines) {
   const std::optional<std::string> text = ReadFileBytes(paths.ToNative(file));
-  if (!text) return "Cannot open file \"" + file + "\". " + std::strerror(errno);
+  if (!text) return CannotOpenFileText(file, errno);
   lines = SplitOutlineLines(*text);
   return std::nullopt;
 }

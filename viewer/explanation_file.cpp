@@ -1,11 +1,11 @@
 #include "viewer/explanation_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include "common/cp1251.h"
 #include "common/file_bytes.h"
+#include "viewer/viewer_texts.h"
 
 namespace velmora::viewer {
 
@@ -24,7 +24,7 @@ RtfText ExplanationText(std::string_view bytes) {
 RtfText LoadExplanation(const NativePaths& paths, const std::string& path) {
   const std::optional<std::string> bytes = ReadFileBytes(paths.ToNative(path));
   if (!bytes) {
-    throw std::runtime_error("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    throw std::runtime_error(CannotOpenFileText(path, errno));
   }
   return ExplanationText(*bytes);
 }

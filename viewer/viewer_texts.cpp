@@ -1,5 +1,7 @@
 #include "viewer/viewer_texts.h"
 
+#include <cstring>
+
 #include "common/cp1251.h"
 
 namespace velmora::viewer {
@@ -28,6 +30,10 @@ const std::string& ResolutionMessageText() {
 const std::string& SearchFinishedText() {
   static const std::string text = Utf8ToCp1251("     Поиск завершён...     ");
   return text;
+}
+
+std::string CannotOpenFileText(const std::string& path, int error_number) {
+  return "Cannot open file \"" + path + "\". " + std::strerror(error_number);
 }
 
 }  // namespace velmora::viewer

@@ -10,4 +10,7 @@ const std::string& InternetExplorerWarningText();
 const std::string& ResolutionMessageText();
 const std::string& SearchFinishedText();
 
+// The report of a file that cannot be opened: its full path and the system's reason.
+std::string CannotOpenFileText(const std::string& path, int error_number);
+
 }  // namespace velmora::viewer

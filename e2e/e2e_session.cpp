@@ -135,22 +135,35 @@ void E2eSession::StartXServer() {
       if (fd >= 0) ::close(fd);
     }
   } unlock{lock};
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-  // The write end must survive into Xvfb, which prints its display number there.
-  const int write_fd = ::dup(fds[1]);
-  ::close(fds[1]);
-  const Spawned xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0",
-                              screen_, "-nolisten", "tcp"},
-                             CurrentEnvironment(), {}, false, write_fd);
-  ::close(write_fd);
-  x_server_ = xvfb.pid;
-  std::string number;
-  char c;
-  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  ::close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  display_ = ":" + number;
+  // A server can report a display whose socket another one holds (a stale or racing server):
+  // only a display that answers a client counts.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    // The write end must survive into Xvfb, which prints its display number there.
+    const int write_fd = ::dup(fds[1]);
+    ::close(fds[1]);
+    const Spawned xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0",
+                                screen_, "-nolisten", "tcp"},
+                               CurrentEnvironment(), {}, false, write_fd);
+    ::close(write_fd);
+    x_server_ = xvfb.pid;
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) {
+      display_ = ":" + number;
+      try {
+        Run({"xdpyinfo"});
+        return;
+      } catch (const std::runtime_error&) {
+      }
+    }
+    Stop(x_server_);
+    x_server_ = -1;
+  }
+  throw std::runtime_error("Xvfb did not start");
 }
 
 std::vector<std::string> E2eSession::Environment() const {

@@ -1,5 +1,8 @@
 #include "viewer/dictionary_tables.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "common/cp1251.h"
 #include "common/text_lines.h"
 
@@ -23,8 +26,10 @@ void DictionaryTables::LoadColumn(Column column, const std::filesystem::path& fi
 
   TextLineReader reader(file);
   // Room for every entry at once: a growing table would copy itself and touch fresh memory at each
-  // step, and pages past the last line read are never touched.
-  cells.reserve(kEntryCount);
+  // step. A file has at most one line more than it has bytes, so a small one takes little room.
+  std::error_code unknown_size;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, unknown_size);
+  cells.reserve(unknown_size ? kEntryCount : std::min<std::uintmax_t>(kEntryCount, bytes + 1));
   std::string line;
   // Nothing past the last entry is kept, so the rest of an oversized file is never read. Each cell
   // is a copy, as long as its line, while `line` keeps its room for the next one.

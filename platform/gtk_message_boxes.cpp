@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 
 namespace velmora {
 namespace {
@@ -70,14 +71,15 @@ const char* IconNameOf(MessageKind kind) {
 
 // A carriage return breaks the line, alone or followed by a line feed.
 std::string DialogText(const std::string& cp1251) {
+  const std::string shown = CutLongLines(cp1251);
   std::string text;
-  for (size_t i = 0; i < cp1251.size(); ++i) {
-    if (cp1251[i] != '\r') {
-      text += cp1251[i];
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != '\r') {
+      text += shown[i];
       continue;
     }
     text += '\n';
-    if (i + 1 < cp1251.size() && cp1251[i + 1] == '\n') ++i;
+    if (i + 1 < shown.size() && shown[i + 1] == '\n') ++i;
   }
   return Cp1251ToUtf8(text);
 }

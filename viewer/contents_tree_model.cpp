@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 
 namespace velmora::viewer {
 
@@ -45,8 +46,8 @@ void ContentsTree::Fill(const std::vector<OutlineNode>& nodes) {
     GtkTreeIter row;
     const GtkTreeIter* parent = node.parent < 0 ? nullptr : rows[node.parent].gobj();
     gtk_tree_store_insert_with_values(raw, &row, const_cast<GtkTreeIter*>(parent), 0, text,
-                                      Cp1251ToUtf8(node.text).c_str(), picture, node.picture, index,
-                                      i, -1);
+                                      Cp1251ToUtf8(CutLongLines(node.text)).c_str(), picture,
+                                      node.picture, index, i, -1);
     if (!wrapped) wrapped = Gtk::TreeIter(GTK_TREE_MODEL(raw), &row);
     *wrapped.gobj() = row;
     rows[i] = wrapped;

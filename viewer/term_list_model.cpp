@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 
 // The model object, in the toolkit's own object system.
 struct VelmoraTermStore {
@@ -76,7 +77,8 @@ GtkTreePath* GetPath(GtkTreeModel* model, GtkTreeIter* iter) {
 void GetValue(GtkTreeModel* model, GtkTreeIter* iter, gint, GValue* value) {
   g_value_init(value, G_TYPE_STRING);
   if (!Valid(model, iter)) return;
-  const std::string utf8 = velmora::Cp1251ToUtf8(Store(model)->items->Term(Row(iter)));
+  const std::string utf8 =
+      velmora::Cp1251ToUtf8(velmora::CutLongLines(Store(model)->items->Term(Row(iter))));
   g_value_take_string(value, g_strndup(utf8.data(), utf8.size()));
 }
 
@@ -149,7 +151,7 @@ int TermListModel::WidestTerm(Gtk::Widget& widget) {
     int& width = widths_[items_.Entry(item)];
     if (width < 0) {
       if (!layout) layout = widget.create_pango_layout("");
-      layout->set_text(Cp1251ToUtf8(items_.Term(item)));
+      layout->set_text(Cp1251ToUtf8(CutLongLines(items_.Term(item))));
       int height;
       layout->get_pixel_size(width, height);
     }

@@ -10,8 +10,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "e2e/window_ping.h"
 
 extern char** environ;
 
@@ -135,6 +138,8 @@ void E2eSession::StartXServer() {
       if (fd >= 0) ::close(fd);
     }
   } unlock{lock};
+  // Without -noreset the server resets whenever its last client leaves, and a program connecting
+  // just then (after a probe by xdpyinfo or xdotool) fails to open the display.
   // A server can report a display whose socket another one holds (a stale or racing server):
   // only a display that answers a client counts.
   for (int attempt = 0; attempt < 5; ++attempt) {
@@ -144,7 +149,7 @@ void E2eSession::StartXServer() {
     const int write_fd = ::dup(fds[1]);
     ::close(fds[1]);
     const Spawned xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(write_fd), "-screen", "0",
-                                screen_, "-nolisten", "tcp"},
+                                screen_, "-nolisten", "tcp", "-noreset"},
                                CurrentEnvironment(), {}, false, write_fd);
     ::close(write_fd);
     x_server_ = xvfb.pid;
@@ -199,7 +204,11 @@ std::string E2eSession::Run(const std::vector<std::string>& argv) {
 }
 
 pid_t E2eSession::Start(const std::string& program) {
-  const Spawned child = Spawn({(disc_ / program).string()}, Environment(), disc_, false);
+  std::vector<std::string> argv = {(disc_ / program).string()};
+  if (::geteuid() == 0) {
+    argv.insert(argv.begin(), {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"});
+  }
+  const Spawned child = Spawn(argv, Environment(), disc_, false);
   programs_.push_back(child.pid);
   return child.pid;
 }
@@ -212,20 +221,34 @@ bool E2eSession::HasExited(pid_t pid, int* status) {
   return true;
 }
 
+std::vector<std::string> E2eSession::Windows(pid_t pid) {
+  std::string found;
+  try {
+    found = Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)});
+  } catch (const std::runtime_error&) {
+    return {};  // xdotool fails while no window matches
+  }
+  std::vector<std::string> windows;
+  std::istringstream lines(found);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) windows.push_back(line);
+  }
+  return windows;
+}
+
 std::string E2eSession::WaitForWindow(pid_t pid, std::chrono::seconds timeout) {
   const auto deadline = steady_clock::now() + timeout;
   while (steady_clock::now() < deadline) {
-    try {
-      const std::string found =
-          Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)});
-      if (!found.empty()) return Trim(found.substr(0, found.find('\n')));
-    } catch (const std::runtime_error&) {
-      // xdotool fails while no window matches yet.
-    }
+    const std::vector<std::string> windows = Windows(pid);
+    if (!windows.empty()) return windows.front();
     if (HasExited(pid)) throw std::runtime_error("program ended without a window");
     std::this_thread::sleep_for(milliseconds(100));
   }
   throw std::runtime_error("no window within the timeout");
+}
+
+bool E2eSession::Answers(const std::string& window, std::chrono::milliseconds limit) {
+  return WindowAnswersPing(display_, window, limit);
 }
 
 void E2eSession::Click(const std::string& window, int x, int y) {

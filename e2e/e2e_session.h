@@ -30,9 +30,15 @@ class E2eSession {
   }
 
   // Starts a program of the disc (a path relative to the disc) with the disc as working folder.
+  // Run as root, the program loses the power to read past file modes, as a user has none.
   pid_t Start(const std::string& program);
   // The X window of a started program once it is visible; throws after the timeout.
   std::string WaitForWindow(pid_t pid, std::chrono::seconds timeout = std::chrono::seconds(20));
+  // Every visible window of a started program, none while it has none.
+  std::vector<std::string> Windows(pid_t pid);
+  // Whether the program behind the window answers the window manager's ping within `limit`: its
+  // event loop runs.
+  bool Answers(const std::string& window, std::chrono::milliseconds limit);
   // Whether the process has ended (and reaps it); its exit status goes to `status`.
   bool HasExited(pid_t pid, int* status = nullptr);
 

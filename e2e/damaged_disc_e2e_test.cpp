@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_session.h"
@@ -220,17 +221,22 @@ TEST_P(DamagedDiscE2eTest, NoCrashNoHangAndTheNamedBehaviour) {
       return true;
     }));
   }
+  // The main window itself, not a box titled like it.
   const std::string name = session_.WindowName(window);
+  const std::pair<int, int> size = WindowSize(session_, window);
   switch (damaged.file.outcome) {
     case Outcome::kBook:
       EXPECT_EQ(name, "Велмора: справочник терминов");
+      EXPECT_EQ(size, std::make_pair(983, 696));
       break;
     case Outcome::kUntitledBook:
     case Outcome::kErrorFirst:
       EXPECT_EQ(name, "");
+      EXPECT_EQ(size, std::make_pair(983, 696));
       break;
     case Outcome::kShell:
       EXPECT_EQ(name, "Velmora");
+      EXPECT_EQ(size, std::make_pair(583, 485));
       break;
     case Outcome::kQuietEnd:
       break;

@@ -1,8 +1,8 @@
 // Both programs on the demo disc with one of the files they read damaged: emptied, replaced by
-// 1 MB of random bytes or by a 20 MB line, or a folder they read made unreadable. Each run: no
-// crash, no hang (the window answers within 5 s of the start and again once the damaged file has
-// been used), and what the damage should bring: the window as usual, an untitled book, an error
-// box first, or a shell that ends quietly without a window.
+// 1 MB of random bytes or by a 20 MB line, or made unreadable, as are the folders they read. Each
+// run: no crash, no hang (the window answers within 5 s of the start and again once the damaged
+// file has been used), and what the damage should bring: the window as usual, an untitled book,
+// an error box first, or a shell that ends quietly without a window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -31,15 +31,6 @@ using std::chrono::steady_clock;
 
 enum class Damage { kNothing, kRandomBytes, kLongLine, kUnreadable };
 
-// What the program shows once started on the damaged disc.
-enum class Outcome {
-  kBook,          // the viewer's window with the book's caption
-  kUntitledBook,  // the viewer's window without a caption
-  kErrorFirst,    // the viewer's error box, titled with the program's name, then an untitled window
-  kShell,         // the shell's window
-  kQuietEnd,      // the shell ends with exit code 0 and no window
-};
-
 // What is done with the running program to make it use the damaged file.
 enum class Use {
   kNothing,
@@ -48,51 +39,75 @@ enum class Use {
   kSearch,      // search the shell's pages for a word
 };
 
-struct DamagedFile {
+constexpr const char* kBook = "Велмора: справочник терминов";
+constexpr const char* kUntitled = "";
+constexpr const char* kShell = "Velmora";
+
+// One file (or folder) of the disc, damaged in one or more ways, and what that brings.
+struct DamageRow {
   const char* program;
   const char* path;  // in the disc
-  Outcome outcome;
+  std::vector<Damage> damages;
+  const char* box;     // the title of an error box shown before the window, or none
+  const char* window;  // the main window's title; none: the program ends quietly without one
   Use use;
-  // Using it brings up another window: the search's results or its not-found box.
+  // Using the file brings up another window: an error box, the search's results or its
+  // not-found box.
   bool another_window = false;
 };
 
-const DamagedFile kFiles[] = {
-    {"start", "data/cfg/lb.bs", Outcome::kBook, Use::kDictionary},
-    {"start", "data/cfg/lb_1.bs", Outcome::kBook, Use::kDictionary},
-    {"start", "data/shared/config.ini", Outcome::kUntitledBook, Use::kNothing},
-    {"start", "data/shared/index.cfg", Outcome::kBook, Use::kPage},
-    {"start", "data/shared/intro.html", Outcome::kBook, Use::kNothing},
-    {"start", "data/term/bios.txt", Outcome::kBook, Use::kDictionary},
-    {"start", "data/information/about.htm", Outcome::kBook, Use::kPage},
-    {"orvanti", "Orvanti/Orvanti.ini", Outcome::kShell, Use::kSearch, true},
-    {"orvanti", "disk.id", Outcome::kShell, Use::kNothing},
-    {"orvanti", "Orvanti/index.htm", Outcome::kShell, Use::kSearch, true},
-    {"orvanti", "Orvanti/news.htm", Outcome::kShell, Use::kSearch, true},
-    {"orvanti", "Orvanti/background.bmp", Outcome::kShell, Use::kNothing},
-    {"orvanti", "Orvanti/screen1.bmp", Outcome::kShell, Use::kNothing},
-    {"orvanti", "Orvanti/find.bmp", Outcome::kQuietEnd, Use::kNothing},
+const std::vector<Damage> kSpoilt = {Damage::kNothing, Damage::kRandomBytes, Damage::kLongLine};
+const std::vector<Damage> kUnreadable = {Damage::kUnreadable};
+
+// The viewer's boxes are titled with the application's title: its name until the caption is read.
+const DamageRow kRows[] = {
+    {"start", "data/cfg/lb.bs", kSpoilt, nullptr, kBook, Use::kDictionary},
+    {"start", "data/cfg/lb.bs", kUnreadable, "start", kUntitled, Use::kNothing},
+    {"start", "data/cfg/lb_1.bs", kSpoilt, nullptr, kBook, Use::kDictionary},
+    {"start", "data/cfg/lb_1.bs", kUnreadable, "start", kUntitled, Use::kNothing},
+    {"start", "data/shared/config.ini", kSpoilt, nullptr, kUntitled, Use::kNothing},
+    {"start", "data/shared/config.ini", kUnreadable, nullptr, kUntitled, Use::kNothing},
+    {"start", "data/shared/index.cfg", kSpoilt, nullptr, kBook, Use::kPage},
+    {"start", "data/shared/index.cfg", kUnreadable, kBook, kBook, Use::kNothing},
+    {"start", "data/shared/intro.html", kSpoilt, nullptr, kBook, Use::kNothing},
+    {"start", "data/shared/intro.html", kUnreadable, nullptr, kBook, Use::kNothing},
+    {"start", "data/term/bios.txt", kSpoilt, nullptr, kBook, Use::kDictionary},
+    {"start", "data/term/bios.txt", kUnreadable, nullptr, kBook, Use::kDictionary, true},
+    {"start", "data/information/about.htm", kSpoilt, nullptr, kBook, Use::kPage},
+    {"start", "data/information/about.htm", kUnreadable, nullptr, kBook, Use::kPage},
+    {"start", "data", kUnreadable, "start", kUntitled, Use::kNothing},
+    {"orvanti", "Orvanti/Orvanti.ini", kSpoilt, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "Orvanti/Orvanti.ini", kUnreadable, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "disk.id", kSpoilt, nullptr, kShell, Use::kNothing},
+    {"orvanti", "disk.id", kUnreadable, nullptr, kShell, Use::kNothing},
+    {"orvanti", "Orvanti/index.htm", kSpoilt, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "Orvanti/index.htm", kUnreadable, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "Orvanti/news.htm", kSpoilt, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "Orvanti/news.htm", kUnreadable, nullptr, kShell, Use::kSearch, true},
+    {"orvanti", "Orvanti/background.bmp", kSpoilt, nullptr, kShell, Use::kNothing},
+    {"orvanti", "Orvanti/background.bmp", kUnreadable, nullptr, kShell, Use::kNothing},
+    {"orvanti", "Orvanti/screen1.bmp", kSpoilt, nullptr, kShell, Use::kNothing},
+    {"orvanti", "Orvanti/screen1.bmp", kUnreadable, nullptr, kShell, Use::kNothing},
+    {"orvanti", "Orvanti/find.bmp", kSpoilt, nullptr, nullptr, Use::kNothing},
+    {"orvanti", "Orvanti/find.bmp", kUnreadable, nullptr, nullptr, Use::kNothing},
+    {"orvanti", "Orvanti", kUnreadable, nullptr, nullptr, Use::kNothing},
 };
 
 struct DamageCase {
-  DamagedFile file;
+  const DamageRow* row;
   Damage damage;
 };
 
 std::vector<DamageCase> AllCases() {
   std::vector<DamageCase> cases;
-  for (const DamagedFile& file : kFiles) {
-    for (Damage damage : {Damage::kNothing, Damage::kRandomBytes, Damage::kLongLine}) {
-      cases.push_back({file, damage});
-    }
+  for (const DamageRow& row : kRows) {
+    for (Damage damage : row.damages) cases.push_back({&row, damage});
   }
-  cases.push_back({{"start", "data", Outcome::kErrorFirst, Use::kNothing}, Damage::kUnreadable});
-  cases.push_back({{"orvanti", "Orvanti", Outcome::kQuietEnd, Use::kNothing}, Damage::kUnreadable});
   return cases;
 }
 
 std::string CaseName(const DamageCase& damaged) {
-  std::string name = std::string(damaged.file.program) + "_" + damaged.file.path;
+  std::string name = std::string(damaged.row->program) + "_" + damaged.row->path;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
@@ -158,7 +173,7 @@ class DamagedDiscE2eTest : public testing::TestWithParam<DamageCase> {
   void TearDown() override {
     // The session removes its folder, which an unreadable folder would stop.
     if (GetParam().damage == Damage::kUnreadable) {
-      fs::permissions(session_.Disc() / GetParam().file.path, fs::perms::owner_all);
+      fs::permissions(session_.Disc() / GetParam().row->path, fs::perms::owner_all);
     }
   }
 
@@ -194,14 +209,14 @@ class DamagedDiscE2eTest : public testing::TestWithParam<DamageCase> {
 };
 
 TEST_P(DamagedDiscE2eTest, NoCrashNoHangAndTheNamedBehaviour) {
-  const DamageCase& damaged = GetParam();
-  DamageFile(session_.Disc() / damaged.file.path, damaged.damage);
+  const DamageRow& row = *GetParam().row;
+  DamageFile(session_.Disc() / row.path, GetParam().damage);
 
   const auto started = steady_clock::now();
-  const pid_t program = session_.Start(damaged.file.program);
+  const pid_t program = session_.Start(row.program);
   std::string window = FirstWindow(program, started);
 
-  if (damaged.file.outcome == Outcome::kQuietEnd) {
+  if (!row.window) {
     EXPECT_TRUE(window.empty()) << session_.WindowName(window);
     EXPECT_TRUE(ended_ || Eventually([&] { return session_.HasExited(program, &status_); }));
     EXPECT_TRUE(WIFEXITED(status_) && WEXITSTATUS(status_) == 0) << status_;
@@ -211,8 +226,8 @@ TEST_P(DamagedDiscE2eTest, NoCrashNoHangAndTheNamedBehaviour) {
   }
   ASSERT_FALSE(window.empty()) << "ended with status " << status_;
 
-  if (damaged.file.outcome == Outcome::kErrorFirst) {
-    EXPECT_EQ(session_.WindowName(window), "start");
+  if (row.box) {
+    EXPECT_EQ(session_.WindowName(window), row.box);
     session_.Key(window, "Return");
     ASSERT_TRUE(Eventually([&] {
       const std::vector<std::string> windows = session_.Windows(program);
@@ -222,29 +237,14 @@ TEST_P(DamagedDiscE2eTest, NoCrashNoHangAndTheNamedBehaviour) {
     }));
   }
   // The main window itself, not a box titled like it.
-  const std::string name = session_.WindowName(window);
-  const std::pair<int, int> size = WindowSize(session_, window);
-  switch (damaged.file.outcome) {
-    case Outcome::kBook:
-      EXPECT_EQ(name, "Велмора: справочник терминов");
-      EXPECT_EQ(size, std::make_pair(983, 696));
-      break;
-    case Outcome::kUntitledBook:
-    case Outcome::kErrorFirst:
-      EXPECT_EQ(name, "");
-      EXPECT_EQ(size, std::make_pair(983, 696));
-      break;
-    case Outcome::kShell:
-      EXPECT_EQ(name, "Velmora");
-      EXPECT_EQ(size, std::make_pair(583, 485));
-      break;
-    case Outcome::kQuietEnd:
-      break;
-  }
+  EXPECT_EQ(session_.WindowName(window), row.window);
+  EXPECT_EQ(WindowSize(session_, window), row.program == std::string("start")
+                                              ? std::make_pair(983, 696)
+                                              : std::make_pair(583, 485));
   ExpectAllAnswer(program);
 
-  UseTheFile(session_, window, damaged.file.use);
-  if (damaged.file.another_window) {
+  UseTheFile(session_, window, row.use);
+  if (row.another_window) {
     EXPECT_TRUE(Eventually([&] { return session_.Windows(program).size() > 1; }));
   } else {
     std::this_thread::sleep_for(milliseconds(1000));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 
 namespace velmora::shell {
 namespace {
@@ -95,7 +96,7 @@ LabelControl::LabelControl(Align align, bool word_wrap) {
 
 void LabelControl::SetCaption(std::string_view cp1251) {
   caption_ = cp1251;
-  label_.set_text(Cp1251ToUtf8(cp1251));
+  label_.set_text(Cp1251ToUtf8(CutLongLines(cp1251)));
 }
 
 void LabelControl::SetFont(Colour colour, int size_points, bool italic) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 #include "platform/window_test_env.h"
 #include "shell/links/disc_prompt.h"
 #include "shell/main_window.h"
@@ -135,8 +136,16 @@ TEST_F(MainWindowLinksTest, TheTitleLineShowsTheTitleOfThePageAboutToOpen) {
   EXPECT_EQ(form_->HTMLTitle.Caption(), "");
 
   form_->ShowHTMLTitles = false;
-  EXPECT_FALSE(Follow(OnDisc("Orvanti\news.htm")));
+  EXPECT_FALSE(Follow(OnDisc("Orvanti\\news.htm")));
   EXPECT_EQ(form_->HTMLTitle.Caption(), "");
+}
+
+TEST_F(MainWindowLinksTest, AnEndlessTitleIsShownCut) {
+  const std::string title(3 * kLongestShownLine, 'T');
+  disc_.WriteFile("Orvanti/endless.htm", "<title>" + title);
+  EXPECT_FALSE(Follow(OnDisc("Orvanti\\endless.htm")));
+  EXPECT_EQ(form_->HTMLTitle.Caption(), title);
+  EXPECT_EQ(form_->HTMLTitle.label().get_text(), std::string(kLongestShownLine, 'T') + "…");
 }
 
 }  // namespace

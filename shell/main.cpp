@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "browser/deferred_browser.h"
 #include "browser/webkit_browser.h"
 #include "platform/file_registry_store.h"
 #include "platform/gio_document_opener.h"
@@ -12,7 +13,6 @@
 #include "platform/native_paths.h"
 #include "platform/posix_process_launcher.h"
 #include "platform/single_instance.h"
-#include "shell/deferred_browser.h"
 #include "shell/main_window.h"
 #include "shell/search/search_options_dialog.h"
 #include "shell/search/search_results_dialog.h"
@@ -47,7 +47,7 @@ int main(int, char* argv[]) {
                        // The window shows first; the engine follows.
                        .browser_factory =
                            [&paths] {
-                             return std::make_unique<shell::DeferredBrowser>(
+                             return std::make_unique<DeferredBrowser>(
                                  [&paths] { return std::make_unique<WebkitBrowser>(paths); });
                            },
                        .paths = paths,

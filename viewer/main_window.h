@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser/browser.h"
+#include "browser/deferred_browser.h"
 #include "platform/message_boxes.h"
 #include "platform/native_paths.h"
 #include "platform/screen.h"
@@ -32,7 +33,6 @@ class TForm1 : public Gtk::Window {
  public:
   // Builds the window and loads the content package (FormCreate); show() then runs FormShow.
   explicit TForm1(ViewerServices services);
-  ~TForm1() override;
 
   // Left pane.
   Gtk::Paned Splitter1{Gtk::ORIENTATION_HORIZONTAL};
@@ -59,10 +59,10 @@ class TForm1 : public Gtk::Window {
   Gtk::ScrolledWindow RichEditScroller;
   Gtk::TextView RichEdit2;
 
-  // The browser comes once the window is on screen (the engine takes a second to start); its
-  // pane holds it.
+  // The browser's engine comes once the window is on screen (it takes a second to start); the
+  // pane holds the browser from the start.
   Gtk::Box BrowserPane;
-  std::unique_ptr<Browser> WebBrowser1;
+  DeferredBrowser WebBrowser1;
 
   // The tree's pictures: disc, page, book (indices kPictureDisc, kPicturePage, kPictureBook).
   std::vector<Glib::RefPtr<Gdk::Pixbuf>> ImageList1;
@@ -116,9 +116,7 @@ class TForm1 : public Gtk::Window {
   void FormCreate();
   void FormShow();
   void on_show() override;
-  bool on_map_event(GdkEventAny* event) override;
   void LoadContent();
-  void AttachBrowser();
 
   // Contents helpers (main_window_contents.cpp).
   void SelectNode(int index);
@@ -126,7 +124,8 @@ class TForm1 : public Gtk::Window {
   bool TreeView1ButtonRelease(GdkEventButton* event);
   bool TreeView1KeyPress(GdkEventKey* event);
   void TreeView1RowActivated(const Gtk::TreeModel::Path& path);
-  // Runs a step of the browser, once there is one; a refusal goes to the default error report.
+  // Runs a step of the browser, once its engine is there; a refusal goes to the default error
+  // report.
   void Browse(const std::function<void(Browser&)>& step);
 
   // The default error report of a handler: an error box with the text, then the window goes on.
@@ -140,9 +139,7 @@ class TForm1 : public Gtk::Window {
   std::vector<std::string> outline_lines_;
   std::vector<OutlineNode> nodes_;
   ContentsTree contents_;
-  bool show_introduction_ = false;   // the loading went through: the first page may follow
-  sigc::connection attach_browser_;  // pending from the window's map until the next idle
-  bool double_click_ = false;        // the button press being released was a double-click
+  bool double_click_ = false;  // the button press being released was a double-click
 
   // Dictionary helpers (main_window_dictionary.cpp).
   void ScrollToFoundTerm();

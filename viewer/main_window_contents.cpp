@@ -30,6 +30,13 @@ void TForm1::ConnectContentsHandlers() {
   SpeedButton5.signal_clicked().connect(sigc::mem_fun(*this, &TForm1::SpeedButton5Click));
   Splitter1.property_position().signal_changed().connect(
       sigc::mem_fun(*this, &TForm1::Splitter1Moved));
+  WebBrowser1.OnCommandStateChange(
+      [this](int command, bool enable) { WebBrowser1CommandStateChange(command, enable); });
+  WebBrowser1.OnProgressChange(
+      [this](int progress, int maximum) { WebBrowser1ProgressChange(progress, maximum); });
+  // The first page is asked for before the window shows; the engine refuses it only later.
+  WebBrowser1.OnQueuedNavigationRefused(
+      [this](const BrowserError& refusal) { ShowError(refusal.what()); });
 }
 
 void TForm1::TreeView1Click() {
@@ -88,9 +95,9 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::Browse(const std::function<void(Browser&)>& step) {
-  if (!WebBrowser1) return;
+  if (!WebBrowser1.HasEngine()) return;
   try {
-    step(*WebBrowser1);
+    step(WebBrowser1);
   } catch (const BrowserError& error) {
     ShowError(error.what());
   }

@@ -68,6 +68,9 @@ class MainWindowTest : public testing::Test {
     form_ = std::make_unique<TForm1>(ViewerServices{paths_, boxes_, *screen_, [this] {
                                                       auto browser =
                                                           std::make_unique<RecordingBrowser>();
+                                                      if (refuse_navigation_) {
+                                                        browser->Refuse(BrowserStep::kNavigate);
+                                                      }
                                                       browser_ = browser.get();
                                                       return browser;
                                                     }});
@@ -128,6 +131,7 @@ class MainWindowTest : public testing::Test {
   ScriptedMessageBoxes boxes_;
   std::unique_ptr<FixedScreen> screen_;
   RecordingBrowser* browser_ = nullptr;
+  bool refuse_navigation_ = false;  // the browser, once made, refuses every navigation
   std::unique_ptr<TForm1> form_;
 };
 

@@ -71,7 +71,8 @@ void MakePictureButton(Gtk::Button& button, const char* name, const char* hint_u
 }  // namespace
 
 TForm1::TForm1(ViewerServices services)
-    : services_(std::move(services)),
+    : WebBrowser1(services.browser_factory),
+      services_(std::move(services)),
       application_title_(Utf8ToCp1251(Glib::get_application_name().raw())) {
   AddStyleOnce();
   set_name("Form1");
@@ -84,8 +85,6 @@ TForm1::TForm1(ViewerServices services)
   ConnectDictionaryHandlers();
   FormCreate();
 }
-
-TForm1::~TForm1() { attach_browser_.disconnect(); }
 
 void TForm1::BuildLayout() {
   Splitter1.set_name("Splitter1");
@@ -102,6 +101,8 @@ void TForm1::BuildLayout() {
   PageControl1.append_page(TabSheet3, "Словарь");
 
   BrowserPane.set_name("BrowserPane");
+  WebBrowser1.Widget().set_name("WebBrowser1");
+  BrowserPane.pack_start(WebBrowser1.Widget(), true, true);
   Splitter1.pack2(BrowserPane, true, true);
   show_all_children();
 }

@@ -26,39 +26,14 @@ void TForm1::LoadContent() {
   TreeView1.unset_model();
   contents_.Fill(nodes_);
   TreeView1.set_model(contents_.store);
-  show_introduction_ = content.complete;
+  // Queued until the engine is there, once the window shows.
+  if (content.complete) WebBrowser1.Navigate(ProgramFolder() + kIntroductionPage);
   if (content.error) ShowError(*content.error);
-}
-
-// Called once the window has drawn itself: the engine's start then delays only the page.
-void TForm1::AttachBrowser() {
-  WebBrowser1 = services_.browser_factory();
-  WebBrowser1->Widget().set_name("WebBrowser1");
-  BrowserPane.pack_start(WebBrowser1->Widget(), true, true);
-  WebBrowser1->Widget().show();
-  WebBrowser1->OnCommandStateChange(
-      [this](int command, bool enable) { WebBrowser1CommandStateChange(command, enable); });
-  WebBrowser1->OnProgressChange(
-      [this](int progress, int maximum) { WebBrowser1ProgressChange(progress, maximum); });
-  if (show_introduction_) {
-    Browse([this](Browser& browser) { browser.Navigate(ProgramFolder() + kIntroductionPage); });
-  }
 }
 
 void TForm1::on_show() {
   Gtk::Window::on_show();
   FormShow();
-}
-
-// The server has mapped the window; its first frame is drawn before the idle comes.
-bool TForm1::on_map_event(GdkEventAny* event) {
-  if (!WebBrowser1 && !attach_browser_.connected()) {
-    attach_browser_ = Glib::signal_idle().connect([this] {
-      AttachBrowser();
-      return false;
-    });
-  }
-  return Gtk::Window::on_map_event(event);
 }
 
 // Like the tree control of the design, a tree that gets the focus without a selection selects

@@ -39,6 +39,21 @@ TEST_F(MainWindowTest, AWholePackageFillsTheWindow) {
   EXPECT_EQ(form.Panel6.get_allocated_height(), 134);
 }
 
+TEST_F(MainWindowTest, ARefusedFirstPageIsReportedOnceTheWindowShows) {
+  refuse_navigation_ = true;
+  boxes_.QueueAnswer(MessageAnswer::kOk);
+  Open();
+  EXPECT_TRUE(boxes_.requests().empty());
+  Show();
+  ASSERT_TRUE(RunUntil([this] { return !boxes_.requests().empty(); }));
+  EXPECT_EQ(browser_->calls(), std::vector{NavigateTo("data\\shared\\intro.html")});
+  ASSERT_EQ(boxes_.requests().size(), 1u);
+  EXPECT_EQ(boxes_.requests()[0].kind, MessageKind::kError);
+  EXPECT_EQ(boxes_.requests()[0].text, "refused.");
+  EXPECT_EQ(boxes_.requests()[0].title, Utf8ToCp1251("Книга"));
+  EXPECT_TRUE(form_->get_visible());
+}
+
 TEST_F(MainWindowTest, PictureButtonsHaveTheirHintsAsNamesAndTooltips) {
   TForm1& form = Open();
   const std::pair<Gtk::Button*, const char*> buttons[] = {

@@ -1,14 +1,15 @@
-#include "shell/deferred_browser.h"
+#include "browser/deferred_browser.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "browser/recording_browser.h"
 #include "platform/window_test_env.h"
 
-namespace velmora::shell {
+namespace velmora {
 namespace {
 
 class DeferredBrowserTest : public testing::Test {
@@ -49,6 +50,31 @@ TEST_F(DeferredBrowserTest, TheEngineComesAfterTheWindowIsShownAndTakesThePendin
   EXPECT_THROW(browser_->Navigate("C:\\x.htm"), BrowserError);
 }
 
+// An engine that refuses every navigation.
+std::unique_ptr<Browser> RefusingEngine() {
+  auto made = std::make_unique<RecordingBrowser>();
+  made->Refuse(BrowserStep::kNavigate);
+  return made;
+}
+
+TEST_F(DeferredBrowserTest, RefusedQueuedPagesGoToTheRefusalHandler) {
+  DeferredBrowser heard(RefusingEngine);
+  std::vector<std::string> refusals;
+  heard.OnQueuedNavigationRefused(
+      [&](const BrowserError& error) { refusals.push_back(error.what()); });
+  heard.Navigate("C:\\a.htm");
+  heard.Navigate("C:\\b.htm");
+  EXPECT_TRUE(refusals.empty());
+  heard.CreateEngine();
+  EXPECT_EQ(refusals, (std::vector<std::string>{"refused", "refused"})) << "each one is tried";
+  EXPECT_THROW(heard.Navigate("C:\\c.htm"), BrowserError) << "a caller still there hears it";
+  EXPECT_EQ(refusals.size(), 2u);
+
+  DeferredBrowser unheard(RefusingEngine);
+  unheard.Navigate("C:\\a.htm");
+  EXPECT_NO_THROW(unheard.CreateEngine()) << "without a handler the refusal is dropped";
+}
+
 TEST_F(DeferredBrowserTest, TheEnginesEventsAreItsOwn) {
   std::vector<std::string> seen;
   browser_->OnBeforeNavigate([&](const std::string& url, bool& cancel) {
@@ -85,4 +111,4 @@ TEST_F(DeferredBrowserTest, AHighlightWithoutAPageFindsNothingLater) {
 }
 
 }  // namespace
-}  // namespace velmora::shell
+}  // namespace velmora

@@ -1,10 +1,10 @@
-#include "shell/deferred_browser.h"
+#include "browser/deferred_browser.h"
 
 #include <glibmm/main.h>
 
 #include <utility>
 
-namespace velmora::shell {
+namespace velmora {
 
 DeferredBrowser::DeferredBrowser(BrowserFactory factory) : factory_(std::move(factory)) {
   // After the first map, once the window has been drawn.
@@ -42,11 +42,11 @@ void DeferredBrowser::CreateEngine() {
   widget.set_vexpand(true);
   holder_.pack_start(widget, true, true);
   widget.show();
-  // A refusal now has no caller left to tell; the pane then stays as it is.
   for (const std::string& path : std::exchange(pending_navigations_, {})) {
     try {
       engine_->Navigate(path);
-    } catch (const BrowserError&) {
+    } catch (const BrowserError& refusal) {
+      if (queued_refusal_) queued_refusal_(refusal);
     }
   }
 }
@@ -83,4 +83,4 @@ void DeferredBrowser::Highlight(const std::string& query, HighlightDone done) {
   }));
 }
 
-}  // namespace velmora::shell
+}  // namespace velmora

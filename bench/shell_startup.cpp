@@ -46,16 +46,11 @@ void Measure(Display* display, const char* what, const std::string& program,
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::strcmp(argv[1], kBareFlag) == 0) return RunBareWindow();
+  Display* display = velmora::bench::OpenDisplayWatchingMaps();
   const fs::path root = fs::temp_directory_path() / ("shell-startup-" + std::to_string(getpid()));
   velmora::IsolateDesktopFolders(root);
   velmora::demo::GenerateDemoDisc(root / "disc", VELMORA_PROGRAMS);
 
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "no display: run under xvfb-run -a\n");
-    return 1;
-  }
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   const fs::path disc = root / "disc";
   Measure(display, "shell start to window mapped", (disc / "orvanti").string(), {}, disc);
   Measure(display, "bare GTK window, for comparison", fs::read_symlink("/proc/self/exe"),

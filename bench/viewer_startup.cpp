@@ -33,18 +33,13 @@ void RegisterPrerequisites() {
 }  // namespace
 
 int main() {
+  Display* display = velmora::bench::OpenDisplayWatchingMaps();
   const fs::path root = fs::temp_directory_path() / ("viewer-startup-" + std::to_string(getpid()));
   velmora::IsolateDesktopFolders(root);
   fs::create_directories(root / "etc" / "velmora");
   RegisterPrerequisites();
   velmora::demo::GenerateDemoDisc(root / "disc", VELMORA_PROGRAMS);
 
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "no display: run under xvfb-run -a\n");
-    return 1;
-  }
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   const velmora::bench::StartSummary summary =
       velmora::bench::MeasureStarts(display, (root / "disc" / "start").string(), {}, root / "disc");
   std::printf(

@@ -42,6 +42,16 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+Display* OpenDisplayWatchingMaps() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "no display: run under xvfb-run -a\n");
+    std::exit(1);
+  }
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  return display;
+}
+
 StartTimes TimeFirstMap(Display* display, const std::string& program,
                         const std::vector<std::string>& args, const std::filesystem::path& folder) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};

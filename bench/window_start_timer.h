@@ -16,8 +16,12 @@ struct StartTimes {
       0;  // the program's own processor time until then: what a busy machine cannot hide
 };
 
-// display must have selected SubstructureNotifyMask on the root window. The program runs in
-// `folder` with `args` and is ended once its window is up.
+// The default display, told to report every window mapped on its screen. Without a display the
+// benchmark ends here with a message.
+Display* OpenDisplayWatchingMaps();
+
+// display: from OpenDisplayWatchingMaps(). The program runs in `folder` with `args` and is ended
+// once its window is up.
 StartTimes TimeFirstMap(Display* display, const std::string& program,
                         const std::vector<std::string>& args, const std::filesystem::path& folder);
 

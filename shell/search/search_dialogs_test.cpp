@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 #include "platform/scripted_message_boxes.h"
 #include "platform/window_test_env.h"
 #include "shell/search/search_options_dialog.h"
@@ -79,6 +80,18 @@ TEST_F(ResultsDialogTest, DesignTextsSizeAndPlace) {
   form3_.get_position(x, y);
   EXPECT_NEAR(x, 100 + (578 - 373) / 2, 2);
   EXPECT_NEAR(y, 50 + (480 - 183) / 2, 2);
+}
+
+// A title or query of megabytes would stall the dialog's layout.
+TEST_F(ResultsDialogTest, AnEndlessTitleOrQueryIsShownCut) {
+  const std::string endless(3 * kLongestShownLine, 'T');
+  const std::string cut = std::string(kLongestShownLine, 'T') + "…";
+  form3_.SetQuery(endless);
+  form3_.SetResults({{endless, "C:\\Orvanti\\endless.htm"}});
+  EXPECT_EQ(form3_.Label3.get_text(), "\"" + cut + "\"");
+  Glib::ustring title;
+  form3_.ListBox1.get_model()->children().begin()->get_value(0, title);
+  EXPECT_EQ(title, cut);
 }
 
 TEST_F(ResultsDialogTest, OneResultNeedsNoChoice) {

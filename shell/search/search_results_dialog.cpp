@@ -1,6 +1,7 @@
 #include "shell/search/search_results_dialog.h"
 
 #include "common/cp1251.h"
+#include "common/shown_text.h"
 #include "platform/message_boxes.h"
 
 namespace velmora::shell {
@@ -66,14 +67,14 @@ TForm3::TForm3(Gtk::Window& main_window, MessageBoxes& message_boxes,
 TForm3::~TForm3() { unset_focus(); }
 
 void TForm3::SetQuery(const std::string& query) {
-  Label3.set_text(Cp1251ToUtf8("\"" + query + "\""));
+  Label3.set_text(Cp1251ToUtf8("\"" + CutLongLines(query) + "\""));
 }
 
 void TForm3::SetResults(const std::vector<FoundPage>& pages) {
   items_->clear();
   for (const FoundPage& page : pages) {
     const Gtk::TreeRow row = *items_->append();
-    row[columns_.title] = Cp1251ToUtf8(page.title);
+    row[columns_.title] = Cp1251ToUtf8(CutLongLines(page.title));
     row[columns_.path] = page.path;
   }
   // A tree view without a cursor selects its first row when it takes the focus, which would

@@ -58,26 +58,71 @@ std::optional<CodePage> OtherCodePage(int number) {
     size_t in_left = 1;
     size_t out_left = sizeof out;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    const bool ok = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left) != size_t(-1);
+    // The flush writes what a code page with combining marks (1258) holds back for a mark.
+    const bool ok = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left) != size_t(-1) &&
+                    iconv(converter, nullptr, nullptr, &out_ptr, &out_left) != size_t(-1);
     page[byte] = ok && out_ptr != out ? std::string(out, out_ptr) : "?";
   }
   iconv_close(converter);
   return page;
 }
 
-const CodePage& CodePageFor(int number) {
+const CodePage& Windows1251Page() {
   static const CodePage windows_1251 = Windows1251();
-  static std::map<int, std::optional<CodePage>> others;
-  if (number == 1251) return windows_1251;
-  auto [it, added] = others.try_emplace(number);
-  if (added) it->second = OtherCodePage(number);
-  return it->second ? *it->second : windows_1251;
+  return windows_1251;
 }
 
-enum class Destination { kText, kColorTable, kSkipped };
+// Nothing for a code page the C library does not know.
+const CodePage* KnownCodePage(int number) {
+  static std::map<int, std::optional<CodePage>> others;
+  if (number == 1251) return &Windows1251Page();
+  auto [it, added] = others.try_emplace(number);
+  if (added) it->second = OtherCodePage(number);
+  return it->second ? &*it->second : nullptr;
+}
+
+const CodePage& CodePageFor(int number) {
+  const CodePage* page = KnownCodePage(number);
+  return page ? *page : Windows1251Page();
+}
+
+// The code page of a font's character set (\fcharset). None for the default and symbol sets and
+// unknown numbers, which read in the document's code page; none either for the double-byte sets
+// (Japanese, Korean, Chinese), whose characters a table of single bytes cannot read.
+std::optional<int> CharsetCodePage(int charset) {
+  switch (charset) {
+    case 0:
+      return 1252;
+    case 161:
+      return 1253;
+    case 162:
+      return 1254;
+    case 163:
+      return 1258;
+    case 177:
+      return 1255;
+    case 178:
+      return 1256;
+    case 186:
+      return 1257;
+    case 204:
+      return 1251;
+    case 222:
+      return 874;
+    case 238:
+      return 1250;
+    case 255:
+      return 437;  // OEM
+    default:
+      return std::nullopt;
+  }
+}
+
+enum class Destination { kText, kColorTable, kFontTable, kSkipped };
 
 struct GroupState {
   RtfCharFormat format;
+  std::optional<int> font;  // \f; none: the default font (\deff)
   RtfAlignment alignment = RtfAlignment::kLeft;
   int unicode_skip = 1;  // \uc: fallback characters that follow each \u
   Destination destination = Destination::kText;
@@ -85,33 +130,13 @@ struct GroupState {
 
 // Groups that only hold data the text box does not show.
 bool IsSkippedDestination(std::string_view word) {
-  static constexpr std::string_view kWords[] = {"fonttbl",
-                                                "stylesheet",
-                                                "info",
-                                                "pict",
-                                                "object",
-                                                "header",
-                                                "headerl",
-                                                "headerr",
-                                                "headerf",
-                                                "footer",
-                                                "footerl",
-                                                "footerr",
-                                                "footerf",
-                                                "footnote",
-                                                "fldinst",
-                                                "listtable",
-                                                "listoverridetable",
-                                                "revtbl",
-                                                "rsidtbl",
-                                                "filetbl",
-                                                "generator",
-                                                "xmlnstbl",
-                                                "themedata",
-                                                "datastore",
-                                                "latentstyles",
-                                                "colorschememapping",
-                                                "nonshppict"};
+  static constexpr std::string_view kWords[] = {
+      "stylesheet",        "info",      "pict",      "object",       "header",
+      "headerl",           "headerr",   "headerf",   "footer",       "footerl",
+      "footerr",           "footerf",   "footnote",  "fldinst",      "listtable",
+      "listoverridetable", "revtbl",    "rsidtbl",   "filetbl",      "generator",
+      "xmlnstbl",          "themedata", "datastore", "latentstyles", "colorschememapping",
+      "nonshppict"};
   return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
 }
 
@@ -270,6 +295,10 @@ class Reader {
 
   void Word(std::string_view word, std::optional<int> parameter) {
     GroupState& state = State();
+    if (state.destination == Destination::kFontTable) {
+      FontTableWord(word, parameter);
+      return;
+    }
     RtfCharFormat& format = state.format;
     const bool on = parameter.value_or(1) != 0;
     if (word == "par" || word == "sect" || word == "page" || word == "row") {
@@ -285,6 +314,14 @@ class Reader {
       state.unicode_skip = std::max(parameter.value_or(1), 0);
     } else if (word == "ansicpg" && parameter) {
       code_page_ = &CodePageFor(*parameter);
+      text_page_ = nullptr;
+    } else if (word == "fonttbl") {
+      state.destination = Destination::kFontTable;
+      defined_font_.reset();
+    } else if (word == "deff" && parameter) {
+      default_font_ = parameter;
+    } else if (word == "f" && parameter) {
+      state.font = parameter;
     } else if (word == "colortbl") {
       state.destination = Destination::kColorTable;
       colors_.clear();
@@ -311,6 +348,7 @@ class Reader {
       format.highlight = Color(parameter.value_or(0));
     } else if (word == "plain") {
       format = RtfCharFormat{};
+      state.font.reset();
     } else if (word == "pard" || word == "ql") {
       state.alignment = RtfAlignment::kLeft;
     } else if (word == "qc") {
@@ -320,6 +358,29 @@ class Reader {
     } else if (word == "qj" || word == "qd") {
       state.alignment = RtfAlignment::kJustify;
     }
+  }
+
+  // A font definition, {\fN ... \fcharsetM ... name;} or the same without braces.
+  void FontTableWord(std::string_view word, std::optional<int> parameter) {
+    if (word == "f" && parameter) {
+      defined_font_ = parameter;
+    } else if (word == "fcharset" && parameter && defined_font_) {
+      const std::optional<int> code_page = CharsetCodePage(*parameter);
+      fonts_[*defined_font_] = code_page ? KnownCodePage(*code_page) : nullptr;
+      text_page_ = nullptr;
+    }
+  }
+
+  // The code page of the current font, else the document's. Kept until the font, the font
+  // table or the document's code page changes, so a byte of text costs no table look-up.
+  const CodePage& TextPage() {
+    const std::optional<int> font = State().font ? State().font : default_font_;
+    if (text_page_ == nullptr || font != text_page_font_) {
+      text_page_font_ = font;
+      const auto it = font ? fonts_.find(*font) : fonts_.end();
+      text_page_ = it != fonts_.end() && it->second ? it->second : code_page_;
+    }
+    return *text_page_;
   }
 
   // An entry of the colour table; entry 0 and entries without components are the default.
@@ -346,11 +407,16 @@ class Reader {
   }
 
   void Byte(uint8_t byte) {
-    if (State().destination == Destination::kColorTable) {
-      if (byte == ';') colors_.push_back(std::exchange(pending_color_, std::nullopt));
-      return;
+    switch (State().destination) {
+      case Destination::kColorTable:
+        if (byte == ';') colors_.push_back(std::exchange(pending_color_, std::nullopt));
+        return;
+      case Destination::kFontTable:  // font names are no text
+        if (byte == ';') defined_font_.reset();
+        return;
+      default:
+        if (byte != 0) Append(TextPage()[byte]);
     }
-    if (byte != 0) Append((*code_page_)[byte]);
   }
 
   void Character(char32_t c) {
@@ -386,7 +452,12 @@ class Reader {
   bool star_ = false;               // \* seen: the next control word names a skipped destination
   int skip_fallback_ = 0;
   std::optional<char32_t> high_surrogate_;
-  const CodePage* code_page_ = &CodePageFor(1251);
+  const CodePage* code_page_ = &CodePageFor(1251);  // the document's (\ansicpg)
+  std::map<int, const CodePage*> fonts_;            // font -> its code page, null: the document's
+  std::optional<int> defined_font_;                 // the font table's entry being read
+  std::optional<int> default_font_;                 // \deff
+  const CodePage* text_page_ = nullptr;             // TextPage() of text_page_font_
+  std::optional<int> text_page_font_;
   std::vector<std::optional<RtfColor>> colors_;
   std::optional<RtfColor> pending_color_;
   RtfText out_;

@@ -52,7 +52,8 @@ struct RtfText {
 // Whether the bytes are a rich-text document rather than plain text.
 bool IsRtf(std::string_view bytes);
 
-// Bytes of \'hh escapes and 8-bit text are read in the document's code page (\ansicpg), and in
+// Bytes of \'hh escapes and 8-bit text are read in the code page of the current font's character
+// set (\fcharset in the font table), else in the document's code page (\ansicpg), and in
 // Windows-1251 where the document names none or one that is unknown.
 RtfText ReadRtf(std::string_view bytes);
 

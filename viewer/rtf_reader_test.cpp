@@ -112,6 +112,66 @@ TEST(RtfReaderTest, Documents) {
   }
 }
 
+// A Western document (\ansicpg1252) whose fonts name their own character sets.
+TEST(RtfReaderTest, BytesReadInTheCharacterSetOfTheCurrentFont) {
+  const std::string head =
+      R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset204 Arial;})"
+      R"({\f1\froman\fcharset0{\*\panose 02020603050405020304}Times New Roman{\*\falt Times};}})";
+  const struct {
+    const char* name;
+    std::string rtf;
+    std::string utf8;
+  } cases[] = {
+      {"the \\deff font", head + R"(\'c4\'e0)" + "\xc4\xe0}", "ДаДа"},
+      {"a group's font ends with it", head + R"(\'c4\'e0{\f1 \'c4\'e0}\'c4\'e0})", "ДаÄàДа"},
+      {"\\plain returns to the \\deff font", head + R"(\f1\'c4\plain\'c4})", "ÄД"},
+      {"a font missing from the table", head + R"(\f7\'c4\f0\'c4})", "ÄД"},
+      {"\\u is no byte", head + R"(\f1\u1071?})", "Я"},
+      {"definitions without braces",
+       R"({\rtf1\ansicpg1252{\fonttbl\f0\fcharset0 A;\f1\fcharset204 \'c0\'f0;}\f1\'c4\f0\'c4})",
+       "ДÄ"},
+      {"no \\deff: the document's code page",
+       R"({\rtf1\ansicpg1252{\fonttbl{\f0\fcharset204 A;}}\'c4})", "Ä"},
+      {"no \\ansicpg: Windows-1251", R"({\rtf1{\fonttbl{\f0\fcharset0 A;}}\'c4\f0\'c4})", "ДÄ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadRtf(c.rtf).utf8, c.utf8);
+  }
+}
+
+TEST(RtfReaderTest, CharacterSets) {
+  const struct {
+    int charset;
+    const char* byte;
+    std::string utf8;
+  } cases[] = {
+      {0, "c4", "Ä"},
+      {161, "e1", "α"},
+      {162, "fd", "ı"},
+      {163, "e0", "à"},
+      {177, "e0", "א"},
+      {178, "c7", "ا"},
+      {186, "e0", "ą"},
+      {204, "c4", "Д"},
+      {222, "a1", "ก"},
+      {238, "b9", "ą"},
+      {255, "80", "Ç"},
+      // The document's code page (Windows-1253 here): default and symbol sets, unknown numbers,
+      // and the double-byte sets.
+      {1, "e1", "α"},
+      {2, "e1", "α"},
+      {77, "e1", "α"},
+      {128, "e1", "α"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    const std::string rtf = "{\\rtf1\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fcharset" +
+                            std::to_string(c.charset) + " F;}}a\\'" + c.byte + "}";
+    EXPECT_EQ(ReadRtf(rtf).utf8, "a" + c.utf8);
+  }
+}
+
 TEST(RtfReaderTest, ParagraphAlignment) {
   const RtfText rtf = ReadRtf(R"({\rtf1\qc Title\par\pard left\par\qr right\par\qj just})");
   ASSERT_EQ(rtf.utf8, "Title\nleft\nright\njust");
